@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QThread>
 #include <QTimer>
@@ -133,7 +134,7 @@ QJsonObject CommandSocket::send(const QString& method, const QJsonObject& params
     return answer["result"].toObject();
 }
 
-Chromium::Chromium(const BrowserSettings& settings, const QStringList& options) : m_touch(settings.touch)
+Chromium::Chromium(const BrowserSettings& settings) : m_touch(settings.touch)
 {
     const int port = freePort();
     // As root it needs --no-sandbox; the rest keeps it from reaching out to the network.
@@ -142,7 +143,7 @@ Chromium::Chromium(const BrowserSettings& settings, const QStringList& options) 
                                 "--no-first-run", "--disable-background-networking", "--disable-component-update",
                                 "--disable-sync", "--log-level=3", "--user-data-dir=" + m_profile.path(),
                                 "--accept-lang=" + settings.language, "--force-device-scale-factor=" + number(settings.ratio),
-                                QString("--remote-debugging-port=%1").arg(port), "about:blank"} + options,
+                                QString("--remote-debugging-port=%1").arg(port), "about:blank"},
         QProcessEnvironment::systemEnvironment());
     QNetworkAccessManager network;
     QString page;
@@ -173,16 +174,6 @@ void Chromium::beforeEveryPage(const QString& script)
 {
     send("Page.enable");
     send("Page.addScriptToEvaluateOnNewDocument", {{"source", script}});
-}
-
-void Chromium::open(const QString& url)
-{
-    send("Page.navigate", {{"url", url}});
-}
-
-void Chromium::reload()
-{
-    send("Page.reload");
 }
 
 QString Chromium::evaluateToText(const QString& expression)
@@ -222,131 +213,134 @@ void Chromium::press(Key key, int times)
         }
 }
 
-Firefox::Firefox(const BrowserSettings& settings) : m_touch(settings.touch)
-{
-    QFile prefs(m_profile.filePath("user.js"));
-    prefs.open(QIODevice::WriteOnly);
-    prefs.write(QString("user_pref(\"intl.accept_languages\", \"%1\");\nuser_pref(\"layout.css.devPixelsPerPx\", \"%2\");\n")
-                    .arg(settings.language, number(settings.ratio)).toUtf8());
-    if (m_touch) // a coarse pointer that cannot hover: a finger
-        prefs.write("user_pref(\"ui.primaryPointerCapabilities\", 1);\n");
-    prefs.close();
-    const QString port = QString::number(freePort());
-    m_browser = std::make_unique<Program>("firefox-esr", QStringList{"--headless", "--no-remote", "--profile", m_profile.path(),
-                                                                     "--remote-debugging-port", port, "about:blank"},
-                                          QProcessEnvironment::systemEnvironment());
-    waitUntil([&] { return m_commands.open("ws://127.0.0.1:" + port + "/session"); });
-    m_commands.send("session.new", {{"capabilities", QJsonObject{}}});
-    m_context = m_commands.send("browsingContext.getTree")["contexts"][0]["context"].toString();
-    const QJsonObject viewport{{"width", settings.viewport.width()}, {"height", settings.viewport.height()}};
-    m_commands.send("browsingContext.setViewport", {{"context", m_context}, {"viewport", viewport}});
-}
+namespace {
 
-void Firefox::open(const QString& url)
-{
-    m_commands.send("browsingContext.navigate", {{"context", m_context}, {"url", url}, {"wait", "none"}});
-}
-
-void Firefox::reload()
-{
-    m_commands.send("browsingContext.reload", {{"context", m_context}, {"wait", "none"}});
-}
-
-QString Firefox::evaluateToText(const QString& expression)
-{
-    const QJsonObject target{{"context", m_context}};
-    return m_commands.send("script.evaluate", {{"expression", expression}, {"target", target}, {"awaitPromise", true}})
-        ["result"].toObject()["value"].toString();
-}
-
-QImage Firefox::grab(const QRectF& area)
-{
-    const QJsonObject clip{{"type", "box"}, {"x", area.x()}, {"y", area.y()}, {"width", area.width()}, {"height", area.height()}};
-    return fromPng(m_commands.send("browsingContext.captureScreenshot", {{"context", m_context}, {"clip", clip}})["data"].toString());
-}
-
-void Firefox::hold(QPointF at, int milliseconds)
-{
-    m_commands.send("input.performActions", {{"context", m_context}, {"actions", holdActions(at, milliseconds, m_touch)}});
-}
-
-void Firefox::press(Key key, int times)
-{
-    m_commands.send("input.performActions", {{"context", m_context}, {"actions", keyActions(key, times)}});
-}
-
-WebKit::WebKit(const BrowserSettings& settings) : m_ratio(settings.ratio)
-{
-    // Its language comes from the C library's locale, which must be generated.
-    const QString locale = QString(settings.language).replace('-', '_');
-    runTool("localedef", {"-i", locale, "-c", "-f", "UTF-8", m_locales.filePath(locale + ".UTF-8")});
-    m_x = std::make_unique<XServer>((settings.viewport + QSize(100, 200)) * settings.ratio);
-    QProcessEnvironment environment = m_x->environment();
-    environment.insert("LOCPATH", m_locales.path());
-    environment.insert("LANG", locale + ".UTF-8");
-    environment.insert("LANGUAGE", locale);
-    environment.insert("GDK_SCALE", number(settings.ratio));
-    const QString driver = QString("http://127.0.0.1:%1").arg(freePort());
-    m_driver = std::make_unique<Program>("WebKitWebDriver", QStringList{"--port=" + driver.section(':', -1)}, environment);
-    const QJsonObject browser{{"binary", "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"},
-                              {"args", QJsonArray{"--automation"}}};
-    const QJsonObject capabilities{{"alwaysMatch", QJsonObject{{"webkitgtk:browserOptions", browser}}}};
-    waitUntil([&] {
-        const QString id = parse(http(m_network, "POST", driver + "/session", compact({{"capabilities", capabilities}})))
-                               ["value"].toObject()["sessionId"].toString();
-        m_session = driver + "/session/" + id;
-        return !id.isEmpty();
-    });
-    // The window's size, less what the browser's own bars take of it.
-    QSize window = settings.viewport;
-    for (int i = 0; i < 2; ++i) {
-        command("POST", "/window/rect", {{"width", window.width()}, {"height", window.height()}});
-        const QJsonArray inner = evaluate("[innerWidth, innerHeight]").toArray();
-        window += settings.viewport - QSize(inner[0].toInt(), inner[1].toInt());
+class Firefox final : public Browser {
+public:
+    explicit Firefox(const BrowserSettings& settings) : m_touch(settings.touch)
+    {
+        QFile prefs(m_profile.filePath("user.js"));
+        prefs.open(QIODevice::WriteOnly);
+        prefs.write(QString("user_pref(\"intl.accept_languages\", \"%1\");\nuser_pref(\"layout.css.devPixelsPerPx\", \"%2\");\n")
+                        .arg(settings.language, number(settings.ratio)).toUtf8());
+        if (m_touch) // a coarse pointer that cannot hover: a finger
+            prefs.write("user_pref(\"ui.primaryPointerCapabilities\", 1);\n");
+        prefs.close();
+        const QString port = QString::number(freePort());
+        m_browser = std::make_unique<Program>("firefox-esr", QStringList{"--headless", "--no-remote", "--profile", m_profile.path(),
+                                                                         "--remote-debugging-port", port, "about:blank"},
+                                              QProcessEnvironment::systemEnvironment());
+        waitUntil([&] { return m_commands.open("ws://127.0.0.1:" + port + "/session"); });
+        m_commands.send("session.new", {{"capabilities", QJsonObject{}}});
+        m_context = m_commands.send("browsingContext.getTree")["contexts"][0]["context"].toString();
+        const QJsonObject viewport{{"width", settings.viewport.width()}, {"height", settings.viewport.height()}};
+        send("browsingContext.setViewport", {{"viewport", viewport}});
     }
-}
 
-WebKit::~WebKit()
-{
-    command("DELETE", "");
-}
+    void open(const QString& url) override { send("browsingContext.navigate", {{"url", url}, {"wait", "none"}}); }
+    void reload() override { send("browsingContext.reload", {{"wait", "none"}}); }
+    QImage grab(const QRectF& area) override
+    {
+        const QJsonObject clip{{"type", "box"}, {"x", area.x()}, {"y", area.y()}, {"width", area.width()}, {"height", area.height()}};
+        return fromPng(send("browsingContext.captureScreenshot", {{"clip", clip}})["data"].toString());
+    }
+    void hold(QPointF at, int milliseconds) override { send("input.performActions", {{"actions", holdActions(at, milliseconds, m_touch)}}); }
+    void press(Key key, int times) override { send("input.performActions", {{"actions", keyActions(key, times)}}); }
 
-QJsonValue WebKit::command(const QByteArray& verb, const QString& path, const QJsonObject& body)
-{
-    const QJsonObject answer = parse(http(m_network, verb, m_session + path, verb == "POST" ? compact(body) : QByteArray()));
-    if (answer["value"].toObject().contains("error"))
-        qWarning("%s %s failed: %s", verb.constData(), qPrintable(path), compact(answer).left(500).constData());
-    return answer["value"];
-}
+private:
+    QString evaluateToText(const QString& expression) override
+    {
+        const QJsonObject target{{"context", m_context}};
+        return m_commands.send("script.evaluate", {{"expression", expression}, {"target", target}, {"awaitPromise", true}})
+            ["result"].toObject()["value"].toString();
+    }
+    // A command on the tab.
+    QJsonObject send(const QString& method, QJsonObject params)
+    {
+        params["context"] = m_context;
+        return m_commands.send(method, params);
+    }
+    QTemporaryDir m_profile;
+    std::unique_ptr<Program> m_browser;
+    CommandSocket m_commands;
+    QString m_context; // the tab
+    bool m_touch;
+};
 
-void WebKit::open(const QString& url)
-{
-    command("POST", "/url", {{"url", url}});
-}
+// WebKitGTK's MiniBrowser, on an X server of its own.
+class WebKit final : public Browser {
+public:
+    explicit WebKit(const BrowserSettings& settings) : m_ratio(settings.ratio)
+    {
+        // Its language comes from the C library's locale, which must be generated.
+        const QString locale = QString(settings.language).replace('-', '_');
+        runTool("localedef", {"-i", locale, "-c", "-f", "UTF-8", m_locales.filePath(locale + ".UTF-8")});
+        m_x = std::make_unique<XServer>((settings.viewport + QSize(100, 200)) * settings.ratio);
+        QProcessEnvironment environment = m_x->environment();
+        environment.insert("LOCPATH", m_locales.path());
+        environment.insert("LANG", locale + ".UTF-8");
+        environment.insert("LANGUAGE", locale);
+        environment.insert("GDK_SCALE", number(settings.ratio));
+        const QString driver = QString("http://127.0.0.1:%1").arg(freePort());
+        m_driver = std::make_unique<Program>("WebKitWebDriver", QStringList{"--port=" + driver.section(':', -1)}, environment);
+        const QJsonObject browser{{"binary", "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"},
+                                  {"args", QJsonArray{"--automation"}}};
+        const QJsonObject capabilities{{"alwaysMatch", QJsonObject{{"webkitgtk:browserOptions", browser}}}};
+        waitUntil([&] {
+            const QString id = parse(http(m_network, "POST", driver + "/session", compact({{"capabilities", capabilities}})))
+                                   ["value"].toObject()["sessionId"].toString();
+            m_session = driver + "/session/" + id;
+            return !id.isEmpty();
+        });
+        // The window's size, less what the browser's own bars take of it.
+        QSize window = settings.viewport;
+        for (int i = 0; i < 2; ++i) {
+            command("POST", "/window/rect", {{"width", window.width()}, {"height", window.height()}});
+            const QJsonArray inner = evaluate("[innerWidth, innerHeight]").toArray();
+            window += settings.viewport - QSize(inner[0].toInt(), inner[1].toInt());
+        }
+    }
+    ~WebKit() override { command("DELETE", ""); }
 
-void WebKit::reload()
-{
-    command("POST", "/refresh");
-}
+    void open(const QString& url) override { command("POST", "/url", {{"url", url}}); }
+    void reload() override { command("POST", "/refresh"); }
+    QImage grab(const QRectF& area) override
+    {
+        // Its element screenshots come back black: the whole viewport, and the area cut out.
+        const QRectF device(area.topLeft() * m_ratio, area.size() * m_ratio);
+        return fromPng(command("GET", "/screenshot").toString()).copy(device.toAlignedRect());
+    }
+    void hold(QPointF at, int milliseconds) override { command("POST", "/actions", {{"actions", holdActions(at, milliseconds, false)}}); }
+    void press(Key key, int times) override { command("POST", "/actions", {{"actions", keyActions(key, times)}}); }
 
-QString WebKit::evaluateToText(const QString& expression)
-{
-    return command("POST", "/execute/sync", {{"script", "return " + expression}, {"args", QJsonArray{}}}).toString();
-}
+private:
+    QString evaluateToText(const QString& expression) override
+    {
+        return command("POST", "/execute/sync", {{"script", "return " + expression}, {"args", QJsonArray{}}}).toString();
+    }
+    // A command of the session and the value it answers with.
+    QJsonValue command(const QByteArray& verb, const QString& path, const QJsonObject& body = {})
+    {
+        const QJsonObject answer = parse(http(m_network, verb, m_session + path, verb == "POST" ? compact(body) : QByteArray()));
+        if (answer["value"].toObject().contains("error"))
+            qWarning("%s %s failed: %s", verb.constData(), qPrintable(path), compact(answer).left(500).constData());
+        return answer["value"];
+    }
+    QTemporaryDir m_locales;
+    std::unique_ptr<XServer> m_x;
+    std::unique_ptr<Program> m_driver;
+    QNetworkAccessManager m_network;
+    QString m_session; // the driver's address and the session's path
+    double m_ratio;
+};
 
-QImage WebKit::grab(const QRectF& area)
-{
-    // Its element screenshots come back black: the whole viewport, and the area cut out.
-    const QRectF device(area.topLeft() * m_ratio, area.size() * m_ratio);
-    return fromPng(command("GET", "/screenshot").toString()).copy(device.toAlignedRect());
-}
+} // namespace
 
-void WebKit::hold(QPointF at, int milliseconds)
+std::unique_ptr<Browser> Browser::start(const QString& engine, const BrowserSettings& settings)
 {
-    command("POST", "/actions", {{"actions", holdActions(at, milliseconds, false)}});
-}
-
-void WebKit::press(Key key, int times)
-{
-    command("POST", "/actions", {{"actions", keyActions(key, times)}});
+    if (engine == "Firefox")
+        return std::make_unique<Firefox>(settings);
+    if (engine == "WebKit")
+        return std::make_unique<WebKit>(settings);
+    return std::make_unique<Chromium>(settings);
 }

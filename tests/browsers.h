@@ -8,7 +8,6 @@
 #include "tests/desktop.h"
 
 #include <QJsonValue>
-#include <QNetworkAccessManager>
 #include <QWebSocket>
 
 enum class Key { Left, Right, Up, Down, Return, KeypadEnter };
@@ -26,6 +25,8 @@ struct BrowserSettings {
 // One tab. Places and areas are in CSS pixels of the viewport.
 class Browser {
 public:
+    // "Chromium", "Firefox" or "WebKit", started on a blank page.
+    static std::unique_ptr<Browser> start(const QString& engine, const BrowserSettings& settings);
     virtual ~Browser() = default;
     virtual void open(const QString& url) = 0;
     virtual void reload() = 0;
@@ -59,8 +60,7 @@ private:
 
 class Chromium final : public Browser {
 public:
-    // With these command-line options besides those it needs to run here.
-    explicit Chromium(const BrowserSettings& settings, const QStringList& options = {});
+    explicit Chromium(const BrowserSettings& settings);
     // The viewport, and the device pixel ratio the page sees; a change of ratio is as
     // a move to another screen. A phone's or a tablet's screen has no ratio of its own
     // here: under it, the browser would tell the canvas's size in CSS pixels.
@@ -69,8 +69,8 @@ public:
     // Runs the script in every page, before the page's own.
     void beforeEveryPage(const QString& script);
 
-    void open(const QString& url) override;
-    void reload() override;
+    void open(const QString& url) override { send("Page.navigate", {{"url", url}}); }
+    void reload() override { send("Page.reload"); }
     QImage grab(const QRectF& area) override;
     void hold(QPointF at, int milliseconds) override;
     void press(Key key, int times = 1) override;
@@ -81,47 +81,4 @@ private:
     std::unique_ptr<Program> m_browser;
     CommandSocket m_commands;
     bool m_touch;
-};
-
-class Firefox final : public Browser {
-public:
-    explicit Firefox(const BrowserSettings& settings);
-
-    void open(const QString& url) override;
-    void reload() override;
-    QImage grab(const QRectF& area) override;
-    void hold(QPointF at, int milliseconds) override;
-    void press(Key key, int times = 1) override;
-
-private:
-    QString evaluateToText(const QString& expression) override;
-    QTemporaryDir m_profile;
-    std::unique_ptr<Program> m_browser;
-    CommandSocket m_commands;
-    QString m_context; // the tab
-    bool m_touch;
-};
-
-// WebKitGTK's MiniBrowser, on an X server of its own.
-class WebKit final : public Browser {
-public:
-    explicit WebKit(const BrowserSettings& settings);
-    ~WebKit() override;
-
-    void open(const QString& url) override;
-    void reload() override;
-    QImage grab(const QRectF& area) override;
-    void hold(QPointF at, int milliseconds) override;
-    void press(Key key, int times = 1) override;
-
-private:
-    QString evaluateToText(const QString& expression) override;
-    // A command of the session and the value it answers with.
-    QJsonValue command(const QByteArray& verb, const QString& path, const QJsonObject& body = {});
-    QTemporaryDir m_locales;
-    std::unique_ptr<XServer> m_x;
-    std::unique_ptr<Program> m_driver;
-    QNetworkAccessManager m_network;
-    QString m_session; // the driver's address and the session's path
-    double m_ratio;
 };

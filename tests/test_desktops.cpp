@@ -558,18 +558,6 @@ private:
             row("phone, by touch", "de-DE", 3, false, 0, {}, true);
     }
 
-    static std::unique_ptr<Browser> startBrowser(const QString& engine, const BrowserSettings& settings, const QString& oddities = {})
-    {
-        if (engine == "Firefox")
-            return std::make_unique<Firefox>(settings);
-        if (engine == "WebKit")
-            return std::make_unique<WebKit>(settings);
-        auto chromium = std::make_unique<Chromium>(settings);
-        if (!oddities.isEmpty())
-            chromium->beforeEveryPage(oddities);
-        return chromium;
-    }
-
     // Where the elements are on the page, in CSS pixels.
     static QList<QRectF> boxes(Browser& browser, const QString& selector)
     {
@@ -598,7 +586,9 @@ private:
         QFETCH(bool, touch);
         auto site = serveSite();
         const BrowserSettings settings{language, ratio, touch ? QSize(844, 390) : QSize(1280, 1024), touch};
-        const std::unique_ptr<Browser> browser = startBrowser(engine, settings, oddities);
+        const std::unique_ptr<Browser> browser = Browser::start(engine, settings);
+        if (!oddities.isEmpty())
+            static_cast<Chromium&>(*browser).beforeEveryPage(oddities);
         browser->open(site->url);
         QVERIFY(waitUntil([&] { return showsPrompt(*browser); }));
         if (offline) {
