@@ -37,12 +37,6 @@ double metric(Chromium& chromium, const QString& name)
     return 0;
 }
 
-void key(Chromium& chromium, const char* name, int code)
-{
-    for (const char* type : {"keyDown", "keyUp"})
-        chromium.send("Input.dispatchKeyEvent", {{"type", type}, {"key", name}, {"code", name}, {"windowsVirtualKeyCode", code}});
-}
-
 Sample measure(const QString& url, bool isProgram)
 {
     Chromium chromium({"de-DE", 1, {1024, 768}});
@@ -54,13 +48,12 @@ Sample measure(const QString& url, bool isProgram)
     chromium.reload();
     sample.warmMs = firstPaint(chromium);
     if (isProgram)
-        for (const char* type : {"mousePressed", "mouseReleased"})
-            chromium.send("Input.dispatchMouseEvent", {{"type", type}, {"x", 40}, {"y", 30}, {"button", "left"}, {"clickCount", 1}});
+        chromium.click({40, 30});
     chromium.send("Performance.enable");
     const double before = metric(chromium, "TaskDuration");
     for (int i = 0; i < keyPresses / 2; ++i) {
-        key(chromium, "ArrowRight", 39);
-        key(chromium, "ArrowLeft", 37);
+        chromium.press(Key::Right);
+        chromium.press(Key::Left);
     }
     sample.keyUs = (metric(chromium, "TaskDuration") - before) / keyPresses * 1e6;
     chromium.send("HeapProfiler.collectGarbage");

@@ -61,6 +61,7 @@ private:
 class Chromium final : public Browser {
 public:
     explicit Chromium(const BrowserSettings& settings);
+    ~Chromium() override;
     // The viewport, and the device pixel ratio the page sees; a change of ratio is as
     // a move to another screen. A phone's or a tablet's screen has no ratio of its own
     // here: under it, the browser would tell the canvas's size in CSS pixels.
