@@ -54,19 +54,21 @@ QString number(double value)
     return QString::number(value, 'g', 10);
 }
 
-// A key as a keyboard sends it: its DOM key and code, Windows' virtual-key code, and
-// WebDriver's key value, which BiDi shares.
-struct KeyNames {
-    const char *key, *code;
-    int virtualKey;
-    char16_t webDriver;
-};
-const KeyNames& names(Key key)
+// WebDriver's key values, which BiDi shares.
+QString webDriverKey(Key key)
 {
-    static const KeyNames keys[] = {{"ArrowLeft", "ArrowLeft", 37, 0xE012}, {"ArrowRight", "ArrowRight", 39, 0xE014},
-        {"ArrowUp", "ArrowUp", 38, 0xE013}, {"ArrowDown", "ArrowDown", 40, 0xE015}, {"Enter", "Enter", 13, 0xE006},
-        {"Enter", "NumpadEnter", 13, 0xE007}}; // in the order of Key
-    return keys[static_cast<int>(key)];
+    static const char16_t values[] = {0xE012, 0xE014, 0xE013, 0xE015, 0xE006, 0xE007}; // in the order of Key
+    return QString(QChar(values[static_cast<int>(key)]));
+}
+
+// What the DevTools protocol needs to send the key as a keyboard does.
+QJsonObject devToolsKey(Key key)
+{
+    static const struct { const char *key, *code; int virtualKey; } keys[] = {{"ArrowLeft", "ArrowLeft", 37},
+        {"ArrowRight", "ArrowRight", 39}, {"ArrowUp", "ArrowUp", 38}, {"ArrowDown", "ArrowDown", 40},
+        {"Enter", "Enter", 13}, {"Enter", "NumpadEnter", 13}}; // in the order of Key
+    const auto& k = keys[static_cast<int>(key)];
+    return {{"key", k.key}, {"code", k.code}, {"windowsVirtualKeyCode", k.virtualKey}, {"isKeypad", key == Key::KeypadEnter}};
 }
 
 // WebDriver's input sources, the same in its classic and its BiDi form.
@@ -75,7 +77,7 @@ QJsonArray keyActions(Key key, int times)
     QJsonArray actions;
     for (int i = 0; i < times; ++i)
         for (const char* type : {"keyDown", "keyUp"})
-            actions.append(QJsonObject{{"type", type}, {"value", QString(QChar(names(key).webDriver))}});
+            actions.append(QJsonObject{{"type", type}, {"value", webDriverKey(key)}});
     return {QJsonObject{{"type", "key"}, {"id", "keyboard"}, {"actions", actions}}};
 }
 
@@ -211,8 +213,7 @@ void Chromium::hold(QPointF at, int milliseconds)
 
 void Chromium::press(Key key, int times)
 {
-    const KeyNames& k = names(key);
-    QJsonObject event{{"key", k.key}, {"code", k.code}, {"windowsVirtualKeyCode", k.virtualKey}, {"isKeypad", key == Key::KeypadEnter}};
+    QJsonObject event = devToolsKey(key);
     for (int i = 0; i < times; ++i)
         for (const char* type : {"keyDown", "keyUp"}) {
             event["type"] = type;
