@@ -17,8 +17,9 @@ add_executable(fendrel app/webmain.cpp)
 target_link_libraries(fendrel PRIVATE fendrel_web)
 set_target_properties(fendrel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
 # No eval and no new Function, as the page's Content-Security-Policy wants. (SHELL:
-# keeps CMake from folding the two --js-library into one.)
-target_link_options(fendrel PRIVATE --pre-js ${start} "SHELL:--js-library ${library}" "SHELL:--js-library ${keypad}"
+# keeps CMake from folding the two --js-library into one; the quotes keep a path with
+# spaces whole.)
+target_link_options(fendrel PRIVATE --pre-js ${start} "SHELL:--js-library \"${library}\"" "SHELL:--js-library \"${keypad}\""
     -sDYNAMIC_EXECUTION=0
     -sENVIRONMENT=web -sMALLOC=emmalloc -sINCOMING_MODULE_JS_API=[] -sEXPORTED_RUNTIME_METHODS=[])
 set_property(TARGET fendrel APPEND PROPERTY LINK_DEPENDS ${library} ${keypad} ${start})
