@@ -17,14 +17,7 @@ for part in windows:windows-x86_64 web:web; do
     cmake --build "$copy/build-${part%%:*}"
 done
 differ=0
-compare() { # the first build's folder, the copy's, and the files to compare in both
-    local first=$1 second=$2 name
-    shift 2
-    for name; do
-        cmp "$first/$name" "$second/$name" || differ=1
-    done
-}
-compare "$windows" "$copy/build-windows" fendrel.exe "fendrel-$version-windows-x86_64.zip"
-compare "$web" "$copy/build-web" $(cd "$copy/build-web" && ls site/*) "fendrel-$version-web.zip"
+for file in fendrel.exe "fendrel-$version-windows-x86_64.zip"; do diff "$windows/$file" "$copy/build-windows/$file" || differ=1; done
+for file in site "fendrel-$version-web.zip"; do diff -r "$web/$file" "$copy/build-web/$file" || differ=1; done
 [ "$differ" -eq 1 ] || echo "the same bytes: fendrel.exe, its zip, the site and its zip"
 exit "$differ"
