@@ -42,9 +42,10 @@ MouseButton buttonOf(int button)
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void fendrel_viewport(double devicePixelRatio, int width, int height)
+EMSCRIPTEN_KEEPALIVE void fendrel_viewport(double devicePixelRatio, bool touch, int roomWidth, int roomHeight,
+                                           double leastFontPixels)
 {
-    form->window().viewport(devicePixelRatio, width, height);
+    form->window().viewport(devicePixelRatio, touch, roomWidth, roomHeight, leastFontPixels);
 }
 
 EMSCRIPTEN_KEEPALIVE void fendrel_repaint()

@@ -66,9 +66,10 @@ for engine in Chromium Firefox WebKit; do
         convert "$wine_home/$name-$picture.png" -sample 50% "docs/$name-$picture.png"
     done
 done
-FENDREL_SCREENSHOTS=$wine_home/keypad FENDREL_WEB_BUILD=$PWD/build-web build-test/tests/test_desktops \
-    "keypadOnPhonesAndTablets:phone, landscape" "keypadOnPhonesAndTablets:phone, upright" > /dev/null
-for side in landscape upright; do
-    convert "$wine_home/keypad-phone-$side.png" -resize 33.3333% "docs/phone-$side.png"
-done
+# A run on a phone held across, at 915 x 412 CSS pixels and a ratio of 2.625, and the
+# prompt on one held upright, at 412 x 823 and 1.75; shown at 40 %.
+FENDREL_SCREENSHOTS=$wine_home/phone FENDREL_WEB_BUILD=$PWD/build-web build-test/tests/test_desktops \
+    "pageOnEveryViewport:915x412 at 2.625" "pageOnEveryViewport:412x823 at 1.75" > /dev/null
+convert "$wine_home/phone-915x412 at 2.625.png" -resize 40% docs/phone-landscape.png
+convert "$wine_home/phone-412x823 at 1.75.png" -resize 40% docs/phone-upright.png
 ls -l docs/*.png

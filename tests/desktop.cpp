@@ -305,44 +305,52 @@ void Sway::key(quint32 keysym)
     }
 }
 
-Sight readSight(const QImage& client, int scale)
+Sight readSight(const QImage& client, const Scale& scale)
 {
     Sight sight;
-    const auto blackAt = [&](int x, int y) { return isBlack(client, x * scale, y * scale); };
+    const auto d = [&](int picture) { return scale.device(picture); };
+    // The picture pixel whose run of device pixels holds this one.
+    const auto picture = [&](int device) {
+        int x = device * WindowLayout::clientWidth / scale.clientWidth();
+        while (d(x + 1) <= device)
+            ++x;
+        return x;
+    };
+    const auto blackAt = [&](int x, int y) { return isBlack(client, d(x), d(y)); };
     // Each block's first and last pixel black, and the light just outside it, on the
     // sides where the post never comes.
-    const auto blackTo = [&](int x, int y) { return isBlack(client, x * scale - 1, y * scale - 1); };
+    const auto blackTo = [&](int x, int y) { return isBlack(client, d(x) - 1, d(y) - 1); };
     const bool leftBlock = blackAt(50, 200) && blackTo(300, 400) && !blackAt(49, 200) && !blackAt(50, 199);
     const bool rightBlock = blackAt(500, 200) && blackTo(750, 400) && !blackAt(750, 200) && !blackAt(749, 199);
     const bool baseBlock = blackAt(50, 400) && blackTo(750, 573) && !blackAt(49, 500) && !blackAt(750, 500);
     sight.rearSight = leftBlock && rightBlock && baseBlock;
-    const int row = 300 * scale; // through the notch
-    for (int x = 300 * scale; x < 500 * scale && sight.deviceLeft < 0; ++x)
+    const int row = d(300); // through the notch
+    for (int x = d(300); x < d(500) && sight.deviceLeft < 0; ++x)
         if (isBlack(client, x, row))
             sight.deviceLeft = x;
     if (sight.deviceLeft < 0)
         return sight;
-    sight.postX = sight.deviceLeft / scale;
-    sight.leftGap = sight.deviceLeft - 300 * scale;
+    sight.postX = picture(sight.deviceLeft);
+    sight.leftGap = sight.deviceLeft - d(300);
     int right = sight.deviceLeft;
     while (isBlack(client, right, row))
         ++right;
-    if (right < 500 * scale) {
+    if (right < d(500)) {
         int light = right;
-        while (light < 500 * scale && !isBlack(client, light, row))
+        while (light < d(500) && !isBlack(client, light, row))
             ++light;
-        if (light == 500 * scale)
+        if (light == d(500))
             sight.rightGap = light - right;
     }
-    for (int y = 0; y < 400 * scale && sight.deviceTop < 0; ++y)
+    for (int y = 0; y < d(400) && sight.deviceTop < 0; ++y)
         if (isBlack(client, sight.deviceLeft, y))
             sight.deviceTop = y;
-    sight.postY = sight.deviceTop / scale;
+    sight.postY = picture(sight.deviceTop);
     if (sight.postY >= 0 && sight.postY < 200) {
         int edge = sight.deviceLeft;
         while (isBlack(client, edge, sight.deviceTop))
             ++edge;
-        sight.postWidth = (edge - sight.deviceLeft) / scale;
+        sight.postWidth = picture(edge) - sight.postX;
     }
     return sight;
 }

@@ -5,6 +5,8 @@
 // screenshots from the server; and the sight picture read off those screenshots.
 // The browsers are in browsers.h.
 
+#include "view/scale.h"
+
 #include <QImage>
 #include <QJsonObject>
 #include <QProcess>
@@ -86,8 +88,8 @@ private:
     QPoint m_parking; // the output's far corner, where the pointer waits
 };
 
-// The sight picture in a screenshot of the client area of a window drawn at a whole
-// number of device pixels per picture pixel. -1: not to be seen.
+// The sight picture in a screenshot of the client area of a window drawn at that
+// scale, of at least one device pixel per picture pixel. -1: not to be seen.
 struct Sight {
     bool rearSight = false; // the three blocks, where and as large as they belong
     int postX = -1;         // the post's left edge and top edge, picture pixels
@@ -98,7 +100,8 @@ struct Sight {
     int leftGap = -1;       // device pixels of light beside the post in the notch
     int rightGap = -1;
 };
-Sight readSight(const QImage& client, int scale);
+Sight readSight(const QImage& client, const Scale& scale);
+inline Sight readSight(const QImage& client, int wholeScale) { return readSight(client, Scale::whole(wholeScale)); }
 
 // No pixel of the sight picture is left: nothing is pure black.
 bool pictureIsEmpty(const QImage& client);

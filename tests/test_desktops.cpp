@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -29,9 +30,9 @@ struct Screen {
     std::function<void(Key)> press;
     std::function<void(Key, int times)> pressTimes; // if set, all presses at once
     Program* program = nullptr;
-    int scale = 1;
+    Scale scale = Scale::whole(1);
     QRgb background = 0; // what the window shows behind the prompt and the picture
-    std::function<int()> rescale; // if set, the new scale after a change halfway through the shots
+    std::function<Scale()> rescale; // if set, the new scale after a change halfway through the shots
 
     // The program has worked off its input and the screen shows all it painted.
     bool settle() const
@@ -59,26 +60,35 @@ void pressTimes(const Screen& screen, Key key, int times)
 void playRun(const Screen& screen, Deviations& deviations)
 {
     const QString pictures = qEnvironmentVariable("FENDREL_SCREENSHOTS");
-    int s = screen.scale;
+    Scale s = screen.scale;
+    const auto device = [&](const Area& picture) {
+        const Area area = s.device(picture);
+        return QRect(area.left, area.top, area.width(), area.height());
+    };
     QVERIFY(screen.settle());
     const QImage prompt = screen.client();
     QVERIFY(pictureIsEmpty(prompt));
-    const QRect promptArea(8 * s, 8 * s, 300 * s, 25 * s);
+    const QRect promptArea = device({8, 8, 308, 33});
     QVERIFY(showsDarkBlueText(prompt, promptArea));
     QCOMPARE(QColor(prompt.pixel(prompt.rect().bottomRight())), QColor(screen.background));
     // Readable, as WCAG 2.2 asks of text (4.5:1) and of shapes (3:1).
     const double promptContrast = strongestContrast(prompt, promptArea, screen.background);
 
-    screen.click(QPoint(40, 15) * s);
+    screen.click(device({40, 15, 40, 15}).topLeft());
     QVERIFY(waitUntil([&] { return readSight(screen.client(), s).rearSight; }));
     Sight sight = readSight(screen.client(), s);
-    const double pictureContrast = strongestContrast(screen.client(), QRect(QPoint(50, 400) * s, QSize(1, 1)), screen.background);
+    const double pictureContrast = strongestContrast(screen.client(), device({50, 400, 51, 401}), screen.background);
     qInfo("contrast of the prompt %.2f:1, of the picture %.2f:1", promptContrast, pictureContrast);
     QVERIFY(promptContrast >= 4.5 && pictureContrast >= 3);
     QVERIFY2(sight.postX >= 300 && sight.postX <= 400 && sight.postY >= 150 && sight.postY <= 250,
              qPrintable(QString("post at %1,%2").arg(sight.postX).arg(sight.postY)));
     QVERIFY(sight.postWidth == -1 || sight.postWidth == 194);
 
+    // One picture pixel a key, which is the scale rounded down or up in device pixels.
+    const auto isStep = [&](int devicePixels, int pixels) {
+        return pixels * devicePixels >= 0 && std::abs(devicePixels) >= std::floor(s.factor()) * std::abs(pixels)
+            && std::abs(devicePixels) <= std::ceil(s.factor()) * std::abs(pixels);
+    };
     const struct { Key key; int dx, dy; } moves[] = {
         {Key::Right, 1, 0}, {Key::Down, 0, 1}, {Key::Left, -1, 0}, {Key::Up, 0, -1}};
     for (const auto& move : moves) {
@@ -87,8 +97,8 @@ void playRun(const Screen& screen, Deviations& deviations)
         QVERIFY(screen.settle());
         sight = readSight(screen.client(), s);
         QVERIFY(sight.rearSight);
-        QCOMPARE(sight.deviceLeft - before.deviceLeft, move.dx * s);
-        QCOMPARE(sight.deviceTop - before.deviceTop, move.dy * s);
+        QCOMPARE(QPoint(sight.postX, sight.postY) - QPoint(before.postX, before.postY), QPoint(move.dx, move.dy));
+        QVERIFY(isStep(sight.deviceLeft - before.deviceLeft, move.dx) && isStep(sight.deviceTop - before.deviceTop, move.dy));
     }
     if (!pictures.isEmpty())
         screen.client().save(pictures + "-run.png");
@@ -98,9 +108,8 @@ void playRun(const Screen& screen, Deviations& deviations)
     pressTimes(screen, sight.postY > 200 ? Key::Up : Key::Down, std::abs(sight.postY - 200));
     QVERIFY(screen.settle());
     sight = readSight(screen.client(), s);
-    QCOMPARE(sight.leftGap, 3 * s);
-    QCOMPARE(sight.rightGap, 3 * s);
-    QCOMPARE(sight.deviceTop, 200 * s);
+    QVERIFY(isStep(sight.leftGap, 3) && isStep(sight.rightGap, 3) && std::abs(sight.leftGap - sight.rightGap) <= 1);
+    QCOMPARE(sight.deviceTop, s.device(200));
 
     for (int attempt = 1; attempt <= 20; ++attempt) {
         if (attempt == 11 && screen.rescale) {
@@ -122,7 +131,7 @@ void playRun(const Screen& screen, Deviations& deviations)
     if (!pictures.isEmpty())
         report.save(pictures + "-report.png");
     QVERIFY(pictureIsEmpty(report));
-    QCOMPARE(textLines(report, QRect(8 * s, 8 * s, 769 * s, 553 * s)), 22);
+    QCOMPARE(textLines(report, device(WindowLayout::label)), 22);
 }
 
 QString reportText(const Deviations& deviations, QChar decimalSeparator = ',')
@@ -289,7 +298,7 @@ private slots:
         QVERIFY(QRect(QPoint(), screenSize).contains(framed));
 
         Screen screen;
-        screen.scale = scale;
+        screen.scale = Scale::whole(scale);
         screen.background = background;
         screen.client = [&] { return x.grab(xGeometry(x, window)); };
         screen.click = [&](QPoint at) {
@@ -354,7 +363,7 @@ private slots:
         QCOMPARE(client.size(), QSize(792, 573));
 
         Screen screen;
-        screen.scale = scale;
+        screen.scale = Scale::whole(scale);
         screen.background = qRgb(239, 239, 239);
         screen.client = [&] { return sway.grab(client); };
         screen.click = [&](QPoint at) { sway.click(client.topLeft() * scale + at); };
@@ -413,7 +422,7 @@ private slots:
         const QPoint origin(window["origin"].section(',', 0, 0).toInt(), window["origin"].section(',', 1).toInt());
 
         Screen screen;
-        screen.scale = scale;
+        screen.scale = Scale::whole(scale);
         screen.background = background;
         screen.client = [&] { return x.grab(QRect(origin, size)); };
         screen.click = [&](QPoint at) {
@@ -459,53 +468,81 @@ private slots:
         QVERIFY(chromium.evaluate("document.getElementById('fendrel')").isNull());
     }
 
-    // On phones and tablets: the pad beside the client area in landscape and below it
-    // upright, both in the viewport, nothing to scroll, every key at least 44 CSS
-    // pixels; the picture at the most device pixels per picture pixel at which both
-    // fit; on an upright phone the request to turn it.
-    void keypadOnPhonesAndTablets_data()
+    // On every viewport, phones and tablets held either way and a desktop with a mouse:
+    // nothing scrolls or zooms out; client area, pad and request to turn lie inside the
+    // viewport, the keys at least 44 CSS pixels and off the client area; the picture as
+    // large as fits, at a whole number of device pixels per picture pixel below a ratio
+    // of 2; the text at least 12 CSS pixels wherever the room holds 500 x 362.
+    void pageOnEveryViewport_data()
     {
         QTest::addColumn<QSize>("viewport");
         QTest::addColumn<double>("ratio");
-        QTest::addColumn<int>("scale");
-        QTest::addColumn<bool>("beside");
-        QTest::addColumn<bool>("turn");
-        QTest::newRow("phone, landscape") << QSize(844, 390) << 3.0 << 2 << true << false;
-        QTest::newRow("phone, upright") << QSize(390, 844) << 3.0 << 1 << false << true;
-        QTest::newRow("tablet, upright") << QSize(820, 1180) << 2.0 << 2 << false << false;
-        QTest::newRow("tablet, landscape") << QSize(1180, 820) << 2.0 << 2 << true << false;
+        QTest::addColumn<QString>("pad");  // beside or below the client area, or none: a mouse
+        QTest::addColumn<bool>("turn");    // the request to turn the device
+        QTest::addColumn<bool>("legible"); // room for 500 x 362 CSS pixels
+        QTest::addColumn<int>("whole");    // device pixels per picture pixel, where whole
+        const auto row = [](QSize viewport, double ratio, const char* pad, bool turn, bool legible, int whole) {
+            QTest::addRow("%dx%d at %g", viewport.width(), viewport.height(), ratio)
+                << viewport << ratio << QString(pad) << turn << legible << whole;
+        };
+        row({412, 823}, 1.75, "below", true, false, 0);
+        row({823, 412}, 1.75, "beside", false, true, 1);
+        row({412, 915}, 2.625, "below", true, false, 0);
+        row({915, 412}, 2.625, "beside", false, true, 0);
+        row({390, 844}, 3, "below", true, false, 0);
+        row({844, 390}, 3, "beside", false, true, 0);
+        row({390, 420}, 3, "below", true, false, 0); // upright in split screen
+        row({568, 320}, 2, "beside", false, false, 0);
+        row({768, 1024}, 2, "below", false, true, 0);
+        row({1180, 820}, 2, "beside", false, true, 0);
+        row({1280, 1024}, 1.5, "none", false, true, 2);
     }
-    void keypadOnPhonesAndTablets()
+    void pageOnEveryViewport()
     {
         QFETCH(QSize, viewport);
         QFETCH(double, ratio);
-        QFETCH(int, scale);
-        QFETCH(bool, beside);
+        QFETCH(QString, pad);
         QFETCH(bool, turn);
+        QFETCH(bool, legible);
+        QFETCH(int, whole);
         const auto site = serveSite();
-        Chromium chromium({"de-DE", ratio, viewport, true});
+        Chromium chromium({"de-DE", ratio, viewport, pad != "none"});
         chromium.open(site->url);
         QVERIFY(waitUntil([&] { return showsPrompt(chromium); }));
+        QCOMPARE(chromium.evaluate("[visualViewport.scale, document.documentElement.scrollWidth, document.documentElement.scrollHeight]"),
+                 QJsonValue(QJsonArray{1, viewport.width(), viewport.height()}));
         const QRectF client = boxes(chromium, "#fendrel").value(0);
-        QCOMPARE((client.size() * ratio).toSize(), QSize(792, 573) * scale);
-        const QList<QRectF> keys = boxes(chromium, "#keypad button");
-        QCOMPARE(keys.size(), 5);
-        QRectF pad;
-        for (const QRectF& key : keys) {
-            QVERIFY(key.width() >= 44 && key.height() >= 44);
-            pad |= key;
-        }
-        qInfo("client area %gx%g at %g,%g, pad at %g,%g", client.width(), client.height(), client.x(), client.y(), pad.x(), pad.y());
-        QVERIFY(beside ? pad.left() > client.right() : pad.top() > client.bottom());
-        QVERIFY(QRectF(QPointF(), QSizeF(viewport)).contains(pad | client));
-        QCOMPARE(chromium.evaluate("[document.documentElement.scrollWidth, document.documentElement.scrollHeight]"),
-                 QJsonValue(QJsonArray{viewport.width(), viewport.height()}));
+        QRectF keys;
+        for (const QRectF& key : boxes(chromium, "#keypad button"))
+            if (!key.isEmpty()) {
+                QVERIFY(key.width() >= 44 && key.height() >= 44);
+                keys |= key;
+            }
+        QCOMPARE(keys.isEmpty() ? "none" : keys.left() > client.right() ? "beside" : keys.top() > client.bottom() ? "below" : "over", pad);
         QCOMPARE(chromium.evaluate("!document.getElementById('turn').hidden").toBool(), turn);
-        if (const QString pictures = qEnvironmentVariable("FENDREL_SCREENSHOTS"); !pictures.isEmpty()) {
-            chromium.click(client.center()); // a run, started by a tap
-            QThread::msleep(500);
-            chromium.grab(QRectF(QPointF(), QSizeF(viewport))).save(pictures + "-" + QString(QTest::currentDataTag()).replace(", ", "-") + ".png");
-        }
+        const QRectF all = client | keys | (turn ? boxes(chromium, "#turn").value(0) : QRectF());
+        QVERIFY(QRectF(QPointF(), QSizeF(viewport)).contains(all));
+        const Scale scale(chromium.evaluate("document.querySelector('canvas').width").toInt());
+        const double font = chromium.evaluate("parseFloat(getComputedStyle(document.getElementById('AnzeigeLbl')).fontSize)").toDouble();
+        qInfo("%.4g device pixels per picture pixel; client area %.1fx%.1f at %.1f,%.1f; text %.1f CSS pixels", scale.factor(),
+              client.width(), client.height(), client.x(), client.y(), font);
+        QVERIFY(!legible || font >= 12);
+        if (whole)
+            QCOMPARE(scale, Scale::whole(whole));
+        else // as large as fits: only a margin is left on one side
+            QVERIFY(std::min(viewport.width() - all.right(), viewport.height() - all.bottom()) < 10);
+        chromium.click(client.center()); // a run, started by a tap
+        QVERIFY(waitUntil([&] { return chromium.evaluate("document.getElementById('AnzeigeLbl').hidden").toBool(); }));
+        if (scale.factor() >= 1)
+            QVERIFY(waitUntil([&] { return readSight(chromium.grab(client), scale).rearSight; }));
+        if (const QString pictures = qEnvironmentVariable("FENDREL_SCREENSHOTS"); !pictures.isEmpty())
+            chromium.grab(QRectF(QPointF(), QSizeF(viewport))).save(pictures + "-" + QTest::currentDataTag() + ".png");
+        // Twenty shots: the whole report within the label.
+        chromium.press(Key::Return, 20);
+        QVERIFY(waitUntil([&] { return !chromium.evaluate("document.getElementById('AnzeigeLbl').hidden").toBool(); }));
+        QVERIFY(chromium.evaluate("(l => { const text = document.createRange(); text.selectNodeContents(l); const t = "
+                                  "text.getBoundingClientRect(), b = l.getBoundingClientRect(); return t.bottom <= b.bottom "
+                                  "&& t.right <= b.right && l.textContent.split('\\r\\n').length == 23; })(document.getElementById('AnzeigeLbl'))").toBool());
     }
 
 private:
@@ -533,10 +570,10 @@ private:
         QTest::addColumn<bool>("offline");
         QTest::addColumn<double>("laterRatio"); // halfway through the shots; 0: none
         QTest::addColumn<QString>("oddities");  // run before the page's own script
-        QTest::addColumn<bool>("touch");        // on a phone in landscape, by touch alone
+        QTest::addColumn<QSize>("phone");       // if set, a phone's viewport, used by touch alone
         const auto row = [&](const char* name, const char* language, double ratio, bool offline, double laterRatio = 0,
-                             const QString& oddities = {}, bool touch = false) {
-            QTest::newRow(name) << engine << language << ratio << offline << laterRatio << oddities << touch;
+                             const QString& oddities = {}, QSize phone = {}) {
+            QTest::newRow(name) << engine << language << ratio << offline << laterRatio << oddities << phone;
         };
         if (engine == "Chromium") {
             row("de-DE at 1, then 2", "de-DE", 1, false, 2);
@@ -554,8 +591,11 @@ private:
             row("de-DE at 2, offline", "de-DE", 2, true);
             row("en-US at 1", "en-US", 1, false);
         }
-        if (engine != "WebKit")
-            row("phone, by touch", "de-DE", 3, false, 0, {}, true);
+        // Phones held across, at scales that are not whole.
+        if (engine == "Chromium")
+            row("phone, by touch", "de-DE", 2.625, false, 0, {}, {915, 412});
+        else if (engine == "Firefox")
+            row("phone, by touch", "de-DE", 3, false, 0, {}, {844, 390});
     }
 
     // Where the elements are on the page, in CSS pixels.
@@ -583,9 +623,10 @@ private:
         QFETCH(bool, offline);
         QFETCH(double, laterRatio);
         QFETCH(QString, oddities);
-        QFETCH(bool, touch);
+        QFETCH(QSize, phone);
+        const bool touch = !phone.isEmpty();
         auto site = serveSite();
-        const BrowserSettings settings{language, ratio, touch ? QSize(844, 390) : QSize(1280, 1024), touch};
+        const BrowserSettings settings{language, ratio, touch ? phone : QSize(1280, 1024), touch};
         const std::unique_ptr<Browser> browser = Browser::start(engine, settings);
         if (!oddities.isEmpty())
             static_cast<Chromium&>(*browser).beforeEveryPage(oddities);
@@ -598,24 +639,27 @@ private:
             QVERIFY(waitUntil([&] { return showsPrompt(*browser); }));
         }
         QCOMPARE(browser->evaluate("document.title").toString(), QString("Fendrel"));
-        // The client area at its size, and the canvas filling it; on the phone at 2,
-        // the most at which it fits beside the pad.
+        // The client area and the canvas filling it, at a whole number of device pixels
+        // per picture pixel; on a phone, as large as fits beside the pad.
         QRectF client;
+        std::optional<Scale> scale;
         const auto locate = [&] {
-            const int scale = ratio >= 1.5 ? 2 : 1;
             const QList<QRectF> area = boxes(*browser, "#fendrel, canvas");
             client = area.value(0);
-            return area.value(1) == client && (client.size() * ratio).toSize() == QSize(792, 573) * scale ? scale : 0;
+            const QSize device = (client.size() * ratio).toSize();
+            scale = Scale(device.width());
+            return area.value(1) == client && device.height() == scale->clientHeight()
+                && (touch || *scale == Scale::whole(ratio >= 1.5 ? 2 : 1));
         };
 
         Screen screen;
-        screen.scale = locate();
-        QVERIFY2(screen.scale, qPrintable(QString("client area at %1,%2, %3x%4").arg(client.x()).arg(client.y()).arg(client.width()).arg(client.height())));
+        QVERIFY2(locate(), qPrintable(QString("client area at %1,%2, %3x%4").arg(client.x()).arg(client.y()).arg(client.width()).arg(client.height())));
+        screen.scale = *scale;
         if (laterRatio)
             screen.rescale = [&] {
                 ratio = laterRatio;
                 static_cast<Chromium&>(*browser).emulate(settings.viewport, ratio);
-                return waitUntil(locate) ? locate() : 0;
+                return waitUntil(locate) ? *scale : Scale::whole(1);
             };
         screen.background = qRgb(240, 240, 240);
         screen.client = [&] { return browser->grab(client); };
@@ -640,7 +684,7 @@ private:
         // The pad has left the keyboard with the client area; a key held repeats, after
         // 500 ms every 33 ms, and stops when the finger lifts.
         QCOMPARE(browser->evaluate("document.activeElement.id").toString(), QString("fendrel"));
-        screen.click(QPoint(40, 15) * screen.scale);
+        screen.click(QPoint(screen.scale.device(40), screen.scale.device(15)));
         QVERIFY(waitUntil([&] { return readSight(screen.client(), screen.scale).rearSight; }));
         const int before = readSight(screen.client(), screen.scale).postX;
         browser->hold(keys.at(Key::Right), 1000);

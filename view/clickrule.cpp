@@ -4,11 +4,11 @@
 
 #include "view/windowlayout.h"
 
-Control controlAt(int x, int y, int clientWidth, int clientHeight, int scale, bool labelVisible)
+Control controlAt(int x, int y, int clientWidth, int clientHeight, const Scale& scale, bool labelVisible)
 {
     if (x < 0 || y < 0 || x >= clientWidth || y >= clientHeight)
         return Control::None;
-    return labelVisible && WindowLayout::label.scaled(scale).contains(x, y) ? Control::Label : Control::Window;
+    return labelVisible && scale.device(WindowLayout::label).contains(x, y) ? Control::Label : Control::Window;
 }
 
 void ClickRule::press(MouseButton button, Control on)

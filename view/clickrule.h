@@ -5,12 +5,14 @@
 // click. The window's client area gets every mouse event; where the label is shown,
 // the label is the control under the pointer.
 
+#include "view/scale.h"
+
 enum class Control { None, Window, Label };
 enum class MouseButton { Primary, Other };
 
 // The control at (x, y) in a client area of the given size, all in device pixels of a
-// window drawn at a whole-number display scale (a toolkit that scales for us: 1).
-Control controlAt(int x, int y, int clientWidth, int clientHeight, int scale, bool labelVisible);
+// window drawn at that scale (a toolkit that scales for us: 1).
+Control controlAt(int x, int y, int clientWidth, int clientHeight, const Scale& scale, bool labelVisible);
 
 class ClickRule {
 public:

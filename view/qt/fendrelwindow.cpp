@@ -7,7 +7,7 @@
 #include "view/qt/displayscale.h"
 #include "view/qt/keymapping.h"
 #include "view/qt/qtcolour.h"
-#include "view/windowlayout.h"
+#include "view/scale.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -89,7 +89,7 @@ Control FendrelWindow::controlUnder(const QMouseEvent& event) const
 {
     const QPointF at = event.position();
     return controlAt(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())), width(), height(),
-                     m_scale, m_anzeigeLbl->isVisibleTo(this));
+                     Scale::whole(m_scale), m_anzeigeLbl->isVisibleTo(this));
 }
 
 void FendrelWindow::mousePressEvent(QMouseEvent* event)

@@ -5,6 +5,8 @@
 #include "view/web/page.h"
 #include "view/windowlayout.h"
 
+#include <algorithm>
+
 AnzeigeLabel::AnzeigeLabel()
 {
     Caption(WindowLayout::labelCaption);
@@ -37,8 +39,14 @@ void AnzeigeLabel::ForeColor(Colour colour)
     fendrel_label_forecolor(redOf(colour), greenOf(colour), blueOf(colour));
 }
 
-void AnzeigeLabel::scale(int factor)
+void AnzeigeLabel::scale(const Scale& scale, double leastFontPixels)
 {
-    const Area area = WindowLayout::label.scaled(factor);
-    fendrel_label_place(area.left, area.top, area.width(), area.height(), WindowLayout::fontPixelSize * factor);
+    // A font made larger than the picture's still leaves room for the report's 23
+    // lines: the prompt, a blank line, twenty shots and the means. (One device pixel is
+    // kept for the browser's rounding of each line.)
+    constexpr int reportLines = 23;
+    const Area area = scale.device(WindowLayout::label);
+    const double font = std::max(WindowLayout::fontPixelSize * scale.factor(), leastFontPixels);
+    const double line = std::min(1.2 * font, (area.height() - 1.0) / reportLines);
+    fendrel_label_place(area.left, area.top, area.width(), area.height(), font, line);
 }

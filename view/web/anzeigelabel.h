@@ -4,6 +4,7 @@
 // through it to the client area, which decides what a click hit.
 
 #include "view/displaylabel.h"
+#include "view/scale.h"
 
 class AnzeigeLabel final : public DisplayLabel {
 public:
@@ -15,8 +16,8 @@ public:
     void ForeColor(Colour colour) override;
 
     bool isShown() const { return m_shown; }
-    // Place and font at a whole number of device pixels per picture pixel.
-    void scale(int factor);
+    // Place and font at that scale, the font at least so many device pixels.
+    void scale(const Scale& scale, double leastFontPixels);
 
 private:
     std::string m_caption; // exactly as written, CR LF included

@@ -26,14 +26,15 @@ FendrelWindow::FendrelWindow(ClickHandler onClick, KeyHandler onKeyDown)
 {
 }
 
-void FendrelWindow::viewport(double devicePixelRatio, int width, int height)
+void FendrelWindow::viewport(double devicePixelRatio, bool touch, int roomWidth, int roomHeight, double leastFontPixels)
 {
-    const int scale = WindowLayout::fittingScale(devicePixelRatio, 0, 0, width, height);
-    if (scale == m_scale)
+    const Scale scale = WindowLayout::pageScale(devicePixelRatio, touch, roomWidth, roomHeight);
+    if (m_scale == scale && m_leastFontPixels == leastFontPixels)
         return;
     m_scale = scale;
-    fendrel_client_size(WindowLayout::clientWidth * scale, WindowLayout::clientHeight * scale, scale);
-    m_anzeigeLbl.scale(scale);
+    m_leastFontPixels = leastFontPixels;
+    fendrel_client_size(scale.clientWidth(), scale.clientHeight());
+    m_anzeigeLbl.scale(scale, leastFontPixels);
     repaint();
 }
 
@@ -45,23 +46,24 @@ void FendrelWindow::repaint()
 
 void FendrelWindow::paintDirty()
 {
-    if (m_dirty.empty() || m_scale == 0)
+    if (m_dirty.empty() || !m_scale)
         return;
     // The background first, then every box over it: a canvas shows nothing of this
     // until the event is done, so nothing flickers.
-    const Area device = m_dirty.scaled(m_scale);
+    const Area device = m_scale->device(m_dirty);
     m_dirty = {};
     fill(device, fallbackBackground);
     for (const std::vector<Box>* layer : {&m_layers.persistent(), &m_layers.transient()})
         for (const Box& box : *layer)
-            if (const Area visible = box.area.scaled(m_scale).intersected(device); !visible.empty())
+            if (const Area visible = m_scale->device(box.area).intersected(device); !visible.empty())
                 fill(visible, box.colour);
 }
 
 Control FendrelWindow::controlAt(int x, int y) const
 {
-    return ::controlAt(x, y, WindowLayout::clientWidth * m_scale, WindowLayout::clientHeight * m_scale, m_scale,
-                       m_anzeigeLbl.isShown());
+    if (!m_scale)
+        return Control::None;
+    return ::controlAt(x, y, m_scale->clientWidth(), m_scale->clientHeight(), *m_scale, m_anzeigeLbl.isShown());
 }
 
 void FendrelWindow::mouseDown(MouseButton button, int x, int y, bool secondOfDoubleClick)

@@ -2,14 +2,15 @@
 #pragma once
 // The browser's main window: the page's client area, a canvas that shows the two
 // drawing layers with the label above it. It gets every mouse event of the client
-// area, the label's included, and draws at a whole number of device pixels per
-// picture pixel, the most at which the client area fits the viewport.
+// area, the label's included, and draws as large as the page's scale rule lets it
+// in the room the page gives it.
 
 #include "view/clickrule.h"
 #include "view/drawinglayers.h"
 #include "view/web/anzeigelabel.h"
 
 #include <functional>
+#include <optional>
 
 class FendrelWindow {
 public:
@@ -28,8 +29,9 @@ public:
     void keyDown(int keyCode, int shift);
     // A screen reader's activation of the label, as a click on it.
     void labelActivated();
-    // The viewport, in device pixels, and the display scale.
-    void viewport(double devicePixelRatio, int width, int height);
+    // The room for the client area, in device pixels, the display scale, whether the
+    // pointer is a finger, and the least size of the label's font.
+    void viewport(double devicePixelRatio, bool touch, int roomWidth, int roomHeight, double leastFontPixels);
     // The whole client area, after the page gave the canvas other pixels.
     void repaint();
 
@@ -42,7 +44,8 @@ private:
     DrawingLayers m_layers;
     AnzeigeLabel m_anzeigeLbl;
     ClickRule m_click;
-    int m_scale = 0;
+    std::optional<Scale> m_scale; // none before the page has told its room
+    double m_leastFontPixels = 0;
     Area m_dirty; // in picture pixels
     ClickHandler m_onClick;
     KeyHandler m_onKeyDown;

@@ -3,36 +3,48 @@
 // beside page.js. Its five keys send the exercise's own keys, the Windows virtual-key
 // codes in their data-key, each exactly as the keyboard's would be sent; held, a key
 // repeats as a held key does. Shown where the primary pointer is coarse (a finger),
-// beside the client area in landscape and below it upright; on an upright phone,
-// where the picture would be too small to read, a request to turn it goes above both.
+// beside the client area or below it, wherever the picture is larger; on a device
+// held upright whose picture would be too small to read, a request to turn it goes
+// above both.
 
 mergeInto(LibraryManager.library, {
   $Keypad: {
     element: null, turn: null,
     coarse: null,   // the media query that tells a finger from a mouse
-    key: 56,        // CSS pixels of a key, more than the 44 that WCAG 2.2 asks for
+    key: 56,        // CSS pixels of a key where there is room,
+    leastKey: 44,   // and the least, which WCAG 2.2 asks for
     gap: 8,         // CSS pixels between keys, and between the pad and the client area
     firstRepeat: 500, repeat: 33, // milliseconds, as a keyboard's repeat
+    place: {beside: false, below: false, key: 56},
 
     shown: function () { return !!Keypad.coarse && Keypad.coarse.matches; },
-    landscape: function () { return innerWidth > innerHeight; },
-    // The device pixels that the pad, with the gap before it, takes from the client
-    // area's room: across in landscape, down upright.
-    room: function (ratio) {
-      return Keypad.shown() ? Math.ceil((3 * Keypad.key + 3 * Keypad.gap) * ratio) : 0;
+    // Where the pad can go in a viewport of so many CSS pixels, less the margins: beside
+    // the client area or below it, its keys as large as the other side lets them be;
+    // nowhere where there is no pad. `across` is what it takes from the client area's
+    // side, the gap before it included.
+    places: function (width, height) {
+      if (!Keypad.shown()) return [{beside: false, below: false, key: Keypad.key, across: 0}];
+      return [true, false].map(function (beside) {
+        var side = beside ? height : width;
+        var key = Math.max(Keypad.leastKey, Math.min(Keypad.key, Math.floor((side - 2 * Keypad.gap) / 3)));
+        return {beside: beside, below: !beside, key: key, across: 3 * key + 3 * Keypad.gap};
+      });
     },
-    // Places the request to turn the phone, and the pad beside or below the client
-    // area, all in device pixels; gives the client area's top.
-    layOut: function (margin, clientWidth, clientHeight, scale, ratio) {
-      var shown = Keypad.shown(), landscape = Keypad.landscape(), css = function (pixels) { return pixels / ratio + 'px'; };
-      Keypad.element.hidden = !shown;
-      Keypad.turn.hidden = !shown || landscape || scale / ratio >= 0.5;
-      Keypad.turn.style.left = Keypad.turn.style.top = css(margin);
-      var top = margin + (Keypad.turn.hidden ? 0 : Math.ceil(Keypad.turn.getBoundingClientRect().height * ratio) + margin);
-      var gap = Keypad.gap * ratio, pad = Keypad.element.style;
-      pad.left = css(landscape ? margin + clientWidth + gap : margin);
-      pad.top = css(landscape ? top : top + clientHeight + gap);
-      return top;
+    // Shows or hides the request to turn the device; gives the device pixels it takes
+    // from the top, the margin below it included.
+    ask: function (turn, margin, ratio) {
+      Keypad.turn.hidden = !turn;
+      if (!turn) return 0;
+      Keypad.turn.style.left = Keypad.turn.style.top = Keypad.turn.style.right = margin / ratio + 'px';
+      return Math.ceil(Keypad.turn.getBoundingClientRect().height * ratio) + margin;
+    },
+    // Places the pad beside or below the client area, all in device pixels.
+    layOut: function (left, top, clientWidth, clientHeight, ratio) {
+      var place = Keypad.place, gap = Keypad.gap * ratio, pad = Keypad.element.style;
+      Keypad.element.hidden = !Keypad.shown();
+      pad.setProperty('--key', place.key + 'px');
+      pad.left = (place.beside ? left + clientWidth + gap : left) / ratio + 'px';
+      pad.top = (place.below ? top + clientHeight + gap : top) / ratio + 'px';
     },
     // pressKey(code) sends a key; laidOut() is called when the pad comes or goes.
     attach: function (pressKey, laidOut) {

@@ -9,15 +9,14 @@ extern "C" {
 // activation by assistive technology, and changes of the viewport, of the device
 // pixel ratio and of the pointer.
 void fendrel_attach();
-// Client area and canvas of this many device pixels, at this many per picture pixel;
-// the canvas is then blank.
-void fendrel_client_size(int width, int height, int scale);
+// Client area and canvas of this many device pixels; the canvas is then blank.
+void fendrel_client_size(int width, int height);
 void fendrel_fill(int x, int y, int width, int height, int red, int green, int blue);
 // Sets the label element's text, as text, never as HTML.
 void fendrel_label_caption(const char* text);
 void fendrel_label_visible(bool visible);
 void fendrel_label_forecolor(int red, int green, int blue);
-void fendrel_label_place(int left, int top, int width, int height, int fontPixels);
+void fendrel_label_place(int left, int top, int width, int height, double fontPixels, double linePixels);
 // The decimal separator of the browser's language, as a string from malloc.
 char* fendrel_decimal_separator();
 // Puts the message in place of the client area; the page takes no more input.

@@ -10,8 +10,8 @@ mergeInto(LibraryManager.library, {
     client: null, canvas: null, context: null, label: null,
     stopped: false,   // after a run-time error the page takes no more input
     size: [0, 0],     // the client area in device pixels
-    scale: 1,         // device pixels per picture pixel
-    place: [0, 0, 0, 0, 0], // the label: left, top, width, height, font size
+    top: 0,           // device pixels above it: the margin, and the request to turn
+    place: [0, 0, 0, 0, 0, 0], // the label: left, top, width, height, font size, line height
     ratio: 1,
     query: null,
     colour: -1,       // the canvas's fill now, red << 16 | green << 8 | blue
@@ -28,14 +28,13 @@ mergeInto(LibraryManager.library, {
     layOut: function () {
       var m = Page.margin(), client = Page.client.style, label = Page.label.style;
       client.left = Page.css(m);
-      client.top = Page.css(Keypad.layOut(m, Page.size[0], Page.size[1], Page.scale, Page.ratio));
+      client.top = Page.css(Page.top);
       client.width = Page.canvas.style.width = Page.css(Page.size[0]);
       client.height = Page.canvas.style.height = Page.css(Page.size[1]);
-      label.left = Page.css(Page.place[0]);
-      label.top = Page.css(Page.place[1]);
-      label.width = Page.css(Page.place[2]);
-      label.height = Page.css(Page.place[3]);
-      label.fontSize = Page.css(Page.place[4]);
+      ['left', 'top', 'width', 'height', 'fontSize', 'lineHeight'].forEach(function (property, i) {
+        label[property] = Page.css(Page.place[i]);
+      });
+      Keypad.layOut(m, Page.top, Page.size[0], Page.size[1], Page.ratio);
     },
     // Tells the C++ side the room for the client area in device pixels, at every
     // change of size and of the device pixel ratio (zoom, another screen), and when
@@ -44,10 +43,35 @@ mergeInto(LibraryManager.library, {
       // Whatever the browser says, a ratio that can be drawn at: no canvas of a
       // size no browser allocates.
       var ratio = window.devicePixelRatio;
-      Page.ratio = ratio > 0 && ratio <= 16 ? ratio : 1;
-      var m = 2 * Page.margin(), pad = Keypad.room(Page.ratio), landscape = Keypad.landscape();
-      _fendrel_viewport(Page.ratio, Math.floor(innerWidth * Page.ratio) - m - (landscape ? pad : 0),
-                        Math.floor(innerHeight * Page.ratio) - m - (landscape ? 0 : pad));
+      Page.ratio = ratio = ratio > 0 && ratio <= 16 ? ratio : 1;
+      // The layout viewport, which a pinch leaves as it is. Everything on the page is
+      // fixed to it, so nothing widens it either, as a phone's browser does for a page
+      // that overflows.
+      var root = document.documentElement, m = Page.margin();
+      var width = Math.floor(root.clientWidth * ratio) - 2 * m, height = Math.floor(root.clientHeight * ratio) - 2 * m;
+      // The room that each place of the pad leaves the client area below `top` device
+      // pixels, and the place of the largest picture.
+      var choose = function (top) {
+        var best = null;
+        Keypad.places(width / ratio, (height - top) / ratio).forEach(function (place) {
+          var across = Math.ceil(place.across * ratio);
+          var room = [width - (place.beside ? across : 0), height - top - (place.below ? across : 0)];
+          var fit = Math.min(room[0] / 792, room[1] / 573);
+          if (!best || fit > best.fit) best = {place: place, room: room, fit: fit};
+        });
+        return best;
+      };
+      var best = choose(0);
+      // Wherever the room holds a client area of 500 x 362 CSS pixels, at which the
+      // label's 19 picture pixels are 12 CSS pixels, the least a phone's text should
+      // be, the text is at least that large. Where it is not, on a device held upright,
+      // a request to turn it goes above the client area.
+      var legible = best.room[0] >= 500 * ratio && best.room[1] >= 362 * ratio;
+      var turn = Keypad.ask(Keypad.shown() && root.clientHeight > root.clientWidth && !legible, m, ratio);
+      if (turn) best = choose(turn);
+      Keypad.place = best.place;
+      Page.top = m + turn;
+      _fendrel_viewport(ratio, Keypad.shown(), best.room[0], best.room[1], legible ? 12 * ratio : 0);
       if (Page.size[0]) Page.layOut();
       // Kept, so that the query lives on until the ratio changes.
       Page.query = window.matchMedia && matchMedia('(resolution: ' + Page.ratio + 'dppx)');
@@ -150,9 +174,8 @@ mergeInto(LibraryManager.library, {
   },
 
   fendrel_client_size__deps: ['$Page'],
-  fendrel_client_size: function (width, height, scale) {
+  fendrel_client_size: function (width, height) {
     Page.size = [width, height];
-    Page.scale = scale;
     Page.canvas.width = width;
     Page.canvas.height = height;
     Page.colour = -1; // a new size resets the context's fill
@@ -185,8 +208,8 @@ mergeInto(LibraryManager.library, {
   },
 
   fendrel_label_place__deps: ['$Page'],
-  fendrel_label_place: function (left, top, width, height, fontPixels) {
-    Page.place = [left, top, width, height, fontPixels];
+  fendrel_label_place: function (left, top, width, height, fontPixels, linePixels) {
+    Page.place = [left, top, width, height, fontPixels, linePixels];
     Page.layOut();
   },
 

@@ -6,7 +6,7 @@
 #include "view/background.h"
 #include "view/keyrepeat.h"
 #include "view/win32/widetext.h"
-#include "view/windowlayout.h"
+#include "view/scale.h"
 
 #include <utility>
 
@@ -246,7 +246,7 @@ Control FendrelWindow::controlUnder(LPARAM position) const
     // Signed: while the mouse is held, positions left of or above the window come too.
     const auto x = static_cast<short>(LOWORD(position));
     const auto y = static_cast<short>(HIWORD(position));
-    return controlAt(x, y, client.right, client.bottom, m_scale, m_anzeigeLbl->isShown());
+    return controlAt(x, y, client.right, client.bottom, Scale::whole(m_scale), m_anzeigeLbl->isShown());
 }
 
 void FendrelWindow::mouseDown(MouseButton button, LPARAM position)
