@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Start of the browser front end: the page's client area wired to the exercise. The
-// page's events come in through the exported functions below; between them the
-// browser's own event loop runs.
+// page starts it through fendrel_start and sends its events through the other
+// exported functions below; between them the browser's own event loop runs.
 #include "app/clickdispatch.h"
 #include "exercise/fendrel.h"
 #include "runtime/errorreport.h"
@@ -12,6 +12,8 @@
 #include "view/web/page.h"
 
 #include <emscripten/emscripten.h>
+
+#include <cstdint>
 
 namespace {
 
@@ -73,14 +75,14 @@ EMSCRIPTEN_KEEPALIVE void fendrel_label_activated()
     form->window().labelActivated();
 }
 
-} // extern "C"
-
-int main()
+EMSCRIPTEN_KEEPALIVE void fendrel_start()
 {
     setErrorPresenter(showErrorDialog);
-    static RandomSequence random;
+    // Seeded from the page's clock, in nanoseconds.
+    static RandomSequence random([] { return static_cast<std::uint64_t>(fendrel_clock() * 1e6); });
     static WebForm webForm(random);
     form = &webForm;
     fendrel_attach();
-    return 0;
 }
+
+} // extern "C"

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
-# The browser front end: one static site in site/, with the program as fendrel.js and
-# fendrel.wasm, its page, stylesheet, web app manifest, icons and a service worker
-# that keeps all of them for offline use; and the site as a zip beside it.
+# The browser front end: one static site in site/, with the program as fendrel.wasm
+# and the page's script fendrel.js, its page, stylesheet, web app manifest, icons and
+# a service worker that keeps all of them for offline use; and the site as a zip
+# beside it.
 add_library(fendrel_web STATIC
     view/web/anzeigelabel.cpp
     view/web/decimalseparator.cpp
@@ -10,19 +11,22 @@ add_library(fendrel_web STATIC
 target_link_libraries(fendrel_web PUBLIC fendrel_exercise)
 
 set(site ${CMAKE_CURRENT_BINARY_DIR}/site)
-set(library ${CMAKE_CURRENT_SOURCE_DIR}/view/web/page.js)
-set(keypad ${CMAKE_CURRENT_SOURCE_DIR}/view/web/keypad.js)
-set(start ${CMAKE_CURRENT_SOURCE_DIR}/view/web/pagestart.js)
+# A module of its own, without Emscripten's loader: the page's script loads it and
+# gives it what it imports (view/web/page.h), which the linker need not find.
 add_executable(fendrel app/webmain.cpp)
 target_link_libraries(fendrel PRIVATE fendrel_web)
-set_target_properties(fendrel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
-# No eval and no new Function, as the page's Content-Security-Policy wants. (SHELL:
-# keeps CMake from folding the two --js-library into one; the quotes keep a path with
-# spaces whole.)
-target_link_options(fendrel PRIVATE --pre-js ${start} "SHELL:--js-library \"${library}\"" "SHELL:--js-library \"${keypad}\""
-    -sDYNAMIC_EXECUTION=0
-    -sENVIRONMENT=web -sMALLOC=emmalloc -sINCOMING_MODULE_JS_API=[] -sEXPORTED_RUNTIME_METHODS=[])
-set_property(TARGET fendrel APPEND PROPERTY LINK_DEPENDS ${library} ${keypad} ${start})
+set_target_properties(fendrel PROPERTIES SUFFIX .wasm RUNTIME_OUTPUT_DIRECTORY ${site})
+target_link_options(fendrel PRIVATE --no-entry -sSTANDALONE_WASM -sERROR_ON_UNDEFINED_SYMBOLS=0
+    -sWARN_ON_UNDEFINED_SYMBOLS=0 -sMALLOC=emmalloc -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=262144 -sTOTAL_STACK=65536)
+
+# The page's script, its three parts minified into one, in a function of its own.
+set(scripts view/web/pagestart.js view/web/keypad.js view/web/page.js)
+list(TRANSFORM scripts PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+find_program(TERSER terser REQUIRED)
+add_custom_command(OUTPUT ${site}/fendrel.js
+    COMMAND env NODE_PATH=/usr/share/nodejs ${TERSER} ${scripts} --compress passes=2 --mangle --enclose
+            -o ${site}/fendrel.js
+    DEPENDS ${scripts} VERBATIM)
 
 # The page with its stylesheet inside, its web app manifest, and the icons made from
 # the same SVG as the desktops'.
@@ -43,7 +47,7 @@ set(files fendrel.js fendrel.wasm ${page})
 add_custom_command(OUTPUT ${site}/sw.js
     COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${web}/sw.js.in -DOUTPUT=sw.js -DFENDREL_VERSION=${PROJECT_VERSION} "-DFILES=${files}"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/webcache.cmake
-    DEPENDS fendrel ${page_files} ${web}/sw.js.in ${CMAKE_CURRENT_SOURCE_DIR}/cmake/webcache.cmake
+    DEPENDS fendrel ${site}/fendrel.js ${page_files} ${web}/sw.js.in ${CMAKE_CURRENT_SOURCE_DIR}/cmake/webcache.cmake
     WORKING_DIRECTORY ${site} VERBATIM)
 
 # What a static web host needs, and nothing else: the zip holds exactly the files of

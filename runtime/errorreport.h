@@ -6,7 +6,8 @@
 
 using ErrorPresenter = void (*)(const std::string& message);
 
-// Replaces the default presenter (a line on standard error), e.g. with a message window.
+// How the program tells the user: a message window, the page. Without one the
+// program ends without a word.
 void setErrorPresenter(ErrorPresenter presenter);
 
 // Shows the message through the presenter and ends the process with a non-zero status.

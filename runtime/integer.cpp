@@ -8,13 +8,10 @@
 
 Integer Integer::fromDouble(double value)
 {
-    if (std::isnan(value))
-        overflow();
-    double rounded = std::floor(value);
-    const double fraction = value - rounded;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0))
-        rounded += 1.0;
-    if (rounded < min || rounded > max)
+    // In the default rounding mode, which the program never changes, the nearest
+    // whole number with ties to the even one.
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= min && rounded <= max)) // NaN too
         overflow();
     return Integer(static_cast<int>(rounded));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Checked Integer arithmetic, rounding, number texts and the random sequence.
 #include "runtime/colour.h"
+#include "runtime/errorreport.h"
 #include "runtime/integer.h"
 #include "runtime/numbertext.h"
 #include "runtime/randomsequence.h"
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdio>
 #include <set>
 
 using namespace std::string_literals;
@@ -44,8 +46,12 @@ private slots:
         QFETCH(Step, step);
         QFETCH(bool, overflows);
         QFETCH(int, result);
-        // The overflow path ends the process, so every step runs in a child.
-        const ChildOutcome outcome = runInChild([step] { step(); });
+        // The overflow path ends the process, so every step runs in a child, which
+        // reports on standard error.
+        const ChildOutcome outcome = runInChild([step] {
+            setErrorPresenter([](const std::string& message) { std::fputs(message.c_str(), stderr); });
+            step();
+        });
         if (overflows) {
             QVERIFY(outcome.exitStatus > 0);
             QVERIFY2(outcome.errorOutput.find("Überlauf") != std::string::npos, outcome.errorOutput.c_str());

@@ -11,5 +11,6 @@
 void showErrorDialog(const std::string& message)
 {
     std::fprintf(stderr, "%s\n", message.c_str());
+    std::fflush(nullptr); // the process ends without flushing
     QMessageBox::critical(nullptr, QString::fromUtf8(WindowLayout::title), QString::fromStdString(message));
 }

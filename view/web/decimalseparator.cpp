@@ -4,12 +4,9 @@
 
 #include "view/web/page.h"
 
-#include <cstdlib>
-
 std::string userDecimalSeparator()
 {
-    char* separator = fendrel_decimal_separator();
-    std::string text = separator;
-    std::free(separator);
-    return text;
+    char separator[8]; // a character or two
+    const int length = fendrel_decimal_separator(separator, sizeof separator);
+    return std::string(separator, static_cast<std::size_t>(length));
 }

@@ -4,10 +4,7 @@
 
 #include "view/web/page.h"
 
-#include <cstdio>
-
 void showErrorDialog(const std::string& message)
 {
-    std::fprintf(stderr, "%s\n", message.c_str());
     fendrel_show_error(message.c_str());
 }
