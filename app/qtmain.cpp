@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Start of the Qt front end: the main window and the event loop.
-#include "app/qtform.h"
+#include "app/program.h"
 #include "runtime/errorreport.h"
 #include "runtime/randomsequence.h"
 #include "view/decimalseparator.h"
@@ -8,6 +8,7 @@
 #include "view/qt/accessibility.h"
 #include "view/qt/appicon.h"
 #include "view/qt/displayscale.h"
+#include "view/qt/fendrelwindow.h"
 
 #include <QApplication>
 
@@ -42,7 +43,7 @@ int main(int argc, char* argv[])
     installAccessibleInterfaces();
     setErrorPresenter(showErrorDialog);
     RandomSequence random;
-    QtForm form(random, userDecimalSeparator);
-    form.window().show();
+    Program<FendrelWindow> program(random, userDecimalSeparator);
+    program.window().show();
     return QApplication::exec();
 }

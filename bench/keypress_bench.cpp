@@ -3,7 +3,8 @@
 // for the real window and for the floor, on the platform Qt was started with
 // (offscreen in bench/run.sh); and for the exercise's logic alone with a fake surface.
 // Prints the median and 99th percentile of each, in microseconds.
-#include "app/qtform.h"
+#include "app/program.h"
+#include "view/qt/fendrelwindow.h"
 #include "floor/floorwindow.h"
 #include "runtime/randomsequence.h"
 #include "runtime/virtualkeys.h"
@@ -63,7 +64,7 @@ int main(int argc, char* argv[])
     const int rounds = 20, pressesPerRound = 1000;
 
     RandomSequence random;
-    QtForm form(random, [] { return "."; });
+    Program<FendrelWindow> form(random, [] { return "."; });
     FloorWindow floor;
     for (QWidget* window : {static_cast<QWidget*>(&form.window()), static_cast<QWidget*>(&floor)}) {
         window->show();

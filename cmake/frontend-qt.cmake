@@ -18,8 +18,7 @@ add_library(fendrel_qt STATIC
     view/qt/displayscale.cpp
     view/qt/errordialog.cpp
     view/qt/fendrelwindow.cpp
-    view/qt/keymapping.cpp
-    app/qtform.cpp)
+    view/qt/keymapping.cpp)
 target_link_libraries(fendrel_qt PUBLIC fendrel_exercise Qt6::Widgets Qt6::Svg)
 
 add_executable(fendrel app/qtmain.cpp)

@@ -7,13 +7,14 @@
 #include "runtime/integer.h"
 #include "runtime/randomsource.h"
 #include "view/displaylabel.h"
+#include "view/formevents.h"
 #include "view/windowsurface.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-class Fendrel {
+class Fendrel final : public FormEvents {
 public:
     static constexpr const char* prompt = "Zum Starten hier klicken []";
 
@@ -32,10 +33,10 @@ public:
     Fendrel(WindowSurface& form, DisplayLabel& anzeigeLbl, RandomSource& random, DecimalSeparator decimalSeparator);
 
     void Form_Load();
-    void Form_Click();
-    void AnzeigeLbl_Click();
+    void Form_Click() override;
+    void AnzeigeLbl_Click() override;
     // KeyCode is a Windows virtual-key code; Shift (Shift, Ctrl, Alt) is not used.
-    void Form_KeyDown(Integer KeyCode, Integer Shift);
+    void Form_KeyDown(Integer KeyCode, Integer Shift) override;
 
     Integer PostX;   // left edge of the front-sight post, pixels
     Integer PostY;   // top edge of the post, pixels

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Two whole runs on the real window, driven by key presses and clicks as a user would.
-#include "app/qtform.h"
+#include "app/program.h"
+#include "view/qt/fendrelwindow.h"
 #include "tests/fakes.h"
 
 #include <QScreen>
@@ -31,9 +32,10 @@ private slots:
     {
         CallLog log;
         ScriptedRandom random(log, {0.5f}); // every post starts at (350, 200)
-        QtForm form(random, [] { return ","; });
-        FendrelWindow& window = form.window();
+        Program<FendrelWindow> program(random, [] { return ","; });
+        FendrelWindow& window = program.window();
         AnzeigeLabel& label = window.anzeigeLbl();
+        DisplayLabel& caption = window.form().anzeigeLbl();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -47,13 +49,13 @@ private slots:
         for (int attempt = 2; attempt <= 20; ++attempt)
             first.emplace_back(50 - 3 * attempt, 0);
         QVERIFY(label.isVisible());
-        QCOMPARE(QString::fromStdString(label.Caption()), reportText(first, "Schnitt X=20,55 Schnitt Y=0,1"));
+        QCOMPARE(QString::fromStdString(caption.Caption()), reportText(first, "Schnitt X=20,55 Schnitt Y=0,1"));
         QCoreApplication::processEvents();
         QCOMPARE(label.text(), reportText(first, "Schnitt X=20,55 Schnitt Y=0,1").replace("\r\n", "\n"));
 
         // Keys after the report change nothing.
         pressTimes(window, Qt::Key_Return, 3);
-        QCOMPARE(QString::fromStdString(label.Caption()), reportText(first, "Schnitt X=20,55 Schnitt Y=0,1"));
+        QCOMPARE(QString::fromStdString(caption.Caption()), reportText(first, "Schnitt X=20,55 Schnitt Y=0,1"));
 
         // Run 2, started on the report: every shot centred, taken with the keypad's Enter.
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, {100, 100});
@@ -63,7 +65,7 @@ private slots:
             pressTimes(window, offset > 0 ? Qt::Key_Left : Qt::Key_Right, std::abs(offset));
             QTest::keyClick(&window, Qt::Key_Enter, Qt::KeypadModifier);
         }
-        QCOMPARE(QString::fromStdString(label.Caption()),
+        QCOMPARE(QString::fromStdString(caption.Caption()),
                  reportText(std::vector<std::pair<int, int>>(20, {0, 0}), "Schnitt X=0 Schnitt Y=0"));
         // The picture is gone from the screen: not one black pixel is left, and the
         // report's lines are written down to the label's lower part.

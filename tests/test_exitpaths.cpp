@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // How the program ends: closing the window, and a run-time error. Each case runs the
 // real window in a child process, since both paths end that process.
-#include "app/qtform.h"
+#include "app/program.h"
+#include "view/qt/fendrelwindow.h"
 #include "view/errordialog.h"
 #include "runtime/errorreport.h"
 #include "runtime/integer.h"
@@ -19,8 +20,8 @@
 namespace {
 
 // A running program: QApplication and the assembled window, shown.
-struct Program {
-    Program() : random(log, {0.5f})
+struct Running {
+    Running() : random(log, {0.5f})
     {
         setErrorPresenter(showErrorDialog);
         form.window().show();
@@ -31,7 +32,7 @@ struct Program {
     QApplication application{argc, argv};
     CallLog log;
     ScriptedRandom random;
-    QtForm form{random, [] { return ","; }};
+    Program<FendrelWindow> form{random, [] { return ","; }};
 };
 
 } // namespace
@@ -49,7 +50,7 @@ private slots:
     {
         QFETCH(bool, duringRun);
         const ChildOutcome outcome = runInChild([duringRun] {
-            Program program;
+            Running program;
             if (duringRun)
                 program.form.fendrel().Form_Click();
             QTimer::singleShot(0, &program.form.window(), &QWidget::close);
@@ -64,7 +65,7 @@ private slots:
     void overflowShowsMessageWindowAndEndsWithFailure()
     {
         const ChildOutcome outcome = runInChild([] {
-            Program program;
+            Running program;
             // Answer the message window as a user would, after noting what it said.
             QTimer answer;
             QObject::connect(&answer, &QTimer::timeout, [] {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The real Qt window and label on the offscreen platform: what the user sees and
 // clicks. Pixels are read from the screen, that is from what the window last painted.
-#include "app/qtform.h"
+#include "app/program.h"
 #include "runtime/virtualkeys.h"
 #include "tests/fakes.h"
 #include "tests/model.h"
@@ -10,13 +10,13 @@
 #include "view/qt/accessibility.h"
 #include "view/qt/appicon.h"
 #include "view/qt/displayscale.h"
+#include "view/qt/fendrelwindow.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSignalSpy>
 #include <QTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -37,10 +37,22 @@ QImage onScreen(QWidget& window)
     return screen->copy(QRect(QPoint(), size)).convertToFormat(QImage::Format_RGB32);
 }
 
+// What the window hands the exercise, noted and handed on.
+struct EventLog final : FormEvents {
+    explicit EventLog(Fendrel& fendrel) : fendrel(fendrel) {}
+    void Form_Click() override { clicks.push_back(Control::Window), fendrel.Form_Click(); }
+    void AnzeigeLbl_Click() override { clicks.push_back(Control::Label), fendrel.AnzeigeLbl_Click(); }
+    void Form_KeyDown(Integer KeyCode, Integer Shift) override { keys.push_back(KeyCode.value()), fendrel.Form_KeyDown(KeyCode, Shift); }
+    Fendrel& fendrel;
+    std::vector<Control> clicks;
+    std::vector<int> keys;
+};
+
 struct Rig {
     // r = 0.99 puts the post's left edge at 399, r = 0 its top at 150.
     explicit Rig(std::vector<float> randomValues = {0.99f, 0.0f}) : random(log, std::move(randomValues))
     {
+        window().form().handEventsTo(events);
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
     }
@@ -55,7 +67,8 @@ struct Rig {
 
     CallLog log;
     ScriptedRandom random;
-    QtForm form{random, [] { return ","; }};
+    Program<FendrelWindow> form{random, [] { return ","; }};
+    EventLog events{form.fendrel()};
 };
 
 // The leftmost and one-past-rightmost black columns of a row.
@@ -177,9 +190,10 @@ private slots:
     void captionKeepsLineBreaksAndShowsThemAsLines()
     {
         Rig rig;
+        DisplayLabel& caption = rig.window().form().anzeigeLbl();
         AnzeigeLabel& label = rig.window().anzeigeLbl();
-        label.Caption("eins\r\nzwei");
-        QCOMPARE(label.Caption(), std::string("eins\r\nzwei"));
+        caption.Caption("eins\r\nzwei");
+        QCOMPARE(caption.Caption(), std::string("eins\r\nzwei"));
         QCoreApplication::processEvents(); // shown once the writing event is done
         QCOMPARE(label.text(), QString("eins\nzwei"));
     }
@@ -229,10 +243,8 @@ private slots:
         QFETCH(QPoint, where);
         QFETCH(int, control);
         Rig rig;
-        QSignalSpy clicks(&rig.window(), &FendrelWindow::clicked);
         rig.clickAt(where);
-        QCOMPARE(clicks.count(), 1);
-        QCOMPARE(int(clicks.at(0).at(0).value<Control>()), control);
+        QCOMPARE(rig.events.clicks, std::vector<Control>{Control(control)});
         QVERIFY(rig.fendrel().Running);
         QVERIFY(!rig.window().anzeigeLbl().isVisible());
     }
@@ -292,7 +304,6 @@ private slots:
     {
         Rig rig;
         QWindow* window = rig.window().windowHandle();
-        QSignalSpy clicks(&rig.window(), &FendrelWindow::clicked);
         QTest::mouseClick(window, Qt::RightButton, {}, {4, 4});
         QTest::mouseClick(window, Qt::MiddleButton, {}, {4, 4});
         QTest::mousePress(window, Qt::LeftButton, {}, {4, 4});
@@ -301,7 +312,7 @@ private slots:
         QTest::mouseRelease(window, Qt::LeftButton, {}, {100, 100}); // let go over the label
         QTest::mousePress(window, Qt::LeftButton, {}, {100, 100});
         QTest::mouseRelease(window, Qt::LeftButton, {}, {4, 4}); // pressed on the label
-        QCOMPARE(clicks.count(), 0);
+        QCOMPARE(rig.events.clicks.size(), std::size_t(0));
         QVERIFY(!rig.fendrel().Running);
 
         // A double click: press, release, double-click press, release.
@@ -310,7 +321,7 @@ private slots:
                            Qt::LeftButton, Qt::LeftButton, {});
         QApplication::sendEvent(&rig.window(), &second);
         QTest::mouseRelease(&rig.window(), Qt::LeftButton, {}, {4, 4});
-        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(rig.events.clicks.size(), std::size_t(1));
     }
 
     void repaintKeepsRearSightAndPost()
@@ -402,20 +413,18 @@ private slots:
         QFETCH(bool, autoRepeat);
         QFETCH(int, code);
         Rig rig;
-        QSignalSpy keys(&rig.window(), &FendrelWindow::keyDown);
         // Three repeats folded into one event are three presses.
         QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), autoRepeat,
                         autoRepeat ? 3 : 1);
         QApplication::sendEvent(&rig.window(), &press);
-        QCOMPARE(keys.count(), autoRepeat ? 3 : 1);
-        QCOMPARE(keys.at(0).at(0).toInt(), code);
+        QCOMPARE(rig.events.keys, std::vector<int>(autoRepeat ? 3 : 1, code));
     }
 
     void layersFollowAutoRedrawAndCls()
     {
         Rig rig;
-        WindowSurface& surface = rig.window().surface();
-        rig.window().anzeigeLbl().Visible(false);
+        WindowSurface& surface = rig.window().form().surface();
+        rig.window().form().anzeigeLbl().Visible(false);
         surface.AutoRedraw(true);
         surface.Line(10, 10, 20, 20, rgb(255, 0, 0));
         surface.AutoRedraw(false);
@@ -435,8 +444,8 @@ private slots:
     void boxesAreFilledBetweenCornersInEitherOrderAndClipped()
     {
         Rig rig;
-        WindowSurface& surface = rig.window().surface();
-        rig.window().anzeigeLbl().Visible(false);
+        WindowSurface& surface = rig.window().form().surface();
+        rig.window().form().anzeigeLbl().Visible(false);
         surface.Line(60, 40, 20, 10, rgb(0, 0, 0));
         surface.Line(Integer::min, 700, Integer::max, Integer::max, 0);
         surface.Line(780, Integer::min, Integer::max, 5, 0);
@@ -581,7 +590,7 @@ private slots:
 
         RandomTape random(seed);
         Model model(random.handedOut);
-        QtForm form(random, [] { return ","; });
+        Program<FendrelWindow> form(random, [] { return ","; });
         FendrelWindow& window = form.window();
         AnzeigeLabel& label = window.anzeigeLbl();
         model.load();
@@ -611,7 +620,7 @@ private slots:
                 window.resize(event.width, event.height);
                 break;
             }
-            std::string diff = difference(form.fendrel(), label, label.isVisible(), model);
+            std::string diff = difference(form.fendrel(), window.form().anzeigeLbl(), label.isVisible(), model);
             if (diff.empty() && (index % 97 == 0 || event.kind == Event::Resize)) {
                 const QImage picture = onScreen(window);
                 const QColor background = window.palette().window().color();

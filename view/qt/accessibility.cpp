@@ -16,7 +16,7 @@ public:
     void doAction(const QString& action) override
     {
         if (action == pressAction())
-            emit static_cast<FendrelWindow*>(widget())->clicked(Control::Window);
+            static_cast<FendrelWindow*>(widget())->form().activated(Control::Window);
     }
 };
 
@@ -38,7 +38,7 @@ public:
     void doAction(const QString& action) override
     {
         if (action == pressAction())
-            emit static_cast<FendrelWindow*>(widget()->window())->clicked(Control::Label);
+            static_cast<FendrelWindow*>(widget()->window())->form().activated(Control::Label);
     }
 
     QString text(int startOffset, int endOffset) const override

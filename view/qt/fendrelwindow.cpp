@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The Qt main window: painting the layers, and its mouse and key events.
+// The Qt main window: its scale, painting, mouse and keys.
 #include "view/qt/fendrelwindow.h"
 
-#include "view/background.h"
-#include "view/keyrepeat.h"
 #include "view/qt/displayscale.h"
 #include "view/qt/keymapping.h"
 #include "view/qt/qtcolour.h"
-#include "view/scale.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -29,11 +26,14 @@ MouseButton buttonOf(const QMouseEvent& event)
     return event.button() == Qt::LeftButton ? MouseButton::Primary : MouseButton::Other;
 }
 
+QPoint at(const QMouseEvent& event)
+{
+    return QPoint(static_cast<int>(std::floor(event.position().x())), static_cast<int>(std::floor(event.position().y())));
+}
+
 } // namespace
 
-FendrelWindow::FendrelWindow()
-    : m_layers([this](const Area& dirty) { update(toQRect(dirty.scaled(m_scale))); }),
-      m_anzeigeLbl(new AnzeigeLabel(this))
+FendrelWindow::FendrelWindow() : m_anzeigeLbl(new AnzeigeLabel(this, [this]() -> const std::string& { return m_form.caption(); }))
 {
     setWindowTitle(QString::fromUtf8(WindowLayout::title));
     fitScreen();
@@ -51,9 +51,8 @@ void FendrelWindow::fitScreen()
     if (scale == m_scale)
         return;
     m_scale = scale;
-    m_anzeigeLbl->scale(scale);
     resize(WindowLayout::clientWidth * scale, WindowLayout::clientHeight * scale);
-    update();
+    m_form.rescale(Scale::whole(scale));
 }
 
 void FendrelWindow::showEvent(QShowEvent*)
@@ -78,46 +77,66 @@ bool FendrelWindow::eventFilter(QObject*, QEvent* event)
 void FendrelWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(),
-                     toQColor(windowBackground(fromQColor(palette().window().color()), m_anzeigeLbl->foreColor())));
-    for (const std::vector<Box>* layer : {&m_layers.persistent(), &m_layers.transient()})
-        for (const Box& box : *layer)
-            painter.fillRect(toQRect(box.area.scaled(m_scale)), toQColor(box.colour));
-}
-
-Control FendrelWindow::controlUnder(const QMouseEvent& event) const
-{
-    const QPointF at = event.position();
-    return controlAt(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())), width(), height(),
-                     Scale::whole(m_scale), m_anzeigeLbl->isVisibleTo(this));
+    const QRect area = event->rect();
+    painter.fillRect(area, toQColor(m_form.background(fromQColor(palette().window().color()))));
+    m_form.eachBox({area.left(), area.top(), area.right() + 1, area.bottom() + 1},
+                   [&](const Area& box, Colour colour) { painter.fillRect(toQRect(box), toQColor(colour)); });
 }
 
 void FendrelWindow::mousePressEvent(QMouseEvent* event)
 {
-    m_click.press(buttonOf(*event), controlUnder(*event));
+    m_form.mousePressed(buttonOf(*event), at(*event).x(), at(*event).y());
 }
 
 void FendrelWindow::mouseReleaseEvent(QMouseEvent* event)
 {
-    const Control clickedOn = m_click.release(buttonOf(*event), controlUnder(*event));
-    if (clickedOn != Control::None)
-        emit clicked(clickedOn);
+    m_form.mouseReleased(buttonOf(*event), at(*event).x(), at(*event).y());
 }
 
 void FendrelWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    m_click.doubleClick(buttonOf(*event));
+    m_form.mouseDoubleClicked(buttonOf(*event));
 }
 
 void FendrelWindow::keyPressEvent(QKeyEvent* event)
 {
-    const int keyCode = virtualKeyCode(event->key(), event->modifiers());
-    const int shift = shiftState(event->modifiers());
-    for (int press = 0; press < keyDownsFor(event->count()); ++press)
-        emit keyDown(keyCode, shift);
+    m_form.keyPressed(virtualKeyCode(event->key(), event->modifiers()), shiftState(event->modifiers()), event->count());
 }
 
 bool FendrelWindow::focusNextPrevChild(bool)
 {
     return false;
+}
+
+void FendrelWindow::invalidate(const Area& area)
+{
+    update(toQRect(area));
+}
+
+Area FendrelWindow::clientArea() const
+{
+    return {0, 0, width(), height()};
+}
+
+void FendrelWindow::showCaption(const std::string&)
+{
+    m_anzeigeLbl->showCaption();
+}
+
+void FendrelWindow::showLabel(bool shown)
+{
+    m_anzeigeLbl->setVisible(shown);
+}
+
+void FendrelWindow::colourLabel(Colour colour)
+{
+    QPalette colours = m_anzeigeLbl->palette();
+    colours.setColor(QPalette::WindowText, toQColor(colour));
+    m_anzeigeLbl->setPalette(colours);
+    update(); // the background follows the text's colour
+}
+
+void FendrelWindow::placeLabel(const Area& area, double fontPixels)
+{
+    m_anzeigeLbl->place(area, fontPixels);
 }

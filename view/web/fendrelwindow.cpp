@@ -1,96 +1,106 @@
 // SPDX-License-Identifier: MIT
-// The browser's main window: painting the layers, the page's events, the scale.
+// The browser's main window: painting, the page's events, the scale and the label.
 #include "view/web/fendrelwindow.h"
 
 #include "view/background.h"
 #include "view/web/page.h"
-#include "view/windowlayout.h"
 
-#include <utility>
-
-namespace {
-
-constexpr Area wholeClient{0, 0, WindowLayout::clientWidth, WindowLayout::clientHeight};
-
-void fill(const Area& device, Colour colour)
-{
-    fendrel_fill(device.left, device.top, device.width(), device.height(), redOf(colour), greenOf(colour),
-                 blueOf(colour));
-}
-
-} // namespace
-
-FendrelWindow::FendrelWindow(ClickHandler onClick, KeyHandler onKeyDown)
-    : m_layers([this](const Area& dirty) { m_dirty = m_dirty.united(dirty); }), m_onClick(std::move(onClick)),
-      m_onKeyDown(std::move(onKeyDown))
-{
-}
+#include <algorithm>
 
 void FendrelWindow::viewport(double devicePixelRatio, bool touch, int roomWidth, int roomHeight, double leastFontPixels)
 {
     const Scale scale = WindowLayout::pageScale(devicePixelRatio, touch, roomWidth, roomHeight);
-    if (m_scale == scale && m_leastFontPixels == leastFontPixels)
+    if (m_placed && m_form.scale() == scale && m_leastFontPixels == leastFontPixels)
         return;
-    m_scale = scale;
+    m_placed = true;
     m_leastFontPixels = leastFontPixels;
     fendrel_client_size(scale.clientWidth(), scale.clientHeight());
-    m_anzeigeLbl.scale(scale, leastFontPixels);
-    repaint();
+    m_form.rescale(scale, leastFontPixels);
+    paintDirty();
 }
 
 void FendrelWindow::repaint()
 {
-    m_dirty = wholeClient;
+    invalidate(clientArea());
     paintDirty();
 }
 
 void FendrelWindow::paintDirty()
 {
-    if (m_dirty.empty() || !m_scale)
+    if (m_dirty.empty() || !m_placed)
         return;
     // The background first, then every box over it: a canvas shows nothing of this
     // until the event is done, so nothing flickers.
-    const Area device = m_scale->device(m_dirty);
-    m_dirty = {};
-    fill(device, fallbackBackground);
-    for (const std::vector<Box>* layer : {&m_layers.persistent(), &m_layers.transient()})
-        for (const Box& box : *layer)
-            if (const Area visible = m_scale->device(box.area).intersected(device); !visible.empty())
-                fill(visible, box.colour);
-}
-
-Control FendrelWindow::controlAt(int x, int y) const
-{
-    if (!m_scale)
-        return Control::None;
-    return ::controlAt(x, y, m_scale->clientWidth(), m_scale->clientHeight(), *m_scale, m_anzeigeLbl.isShown());
+    const auto fill = [](const Area& area, Colour colour) {
+        fendrel_fill(area.left, area.top, area.width(), area.height(), redOf(colour), greenOf(colour), blueOf(colour));
+    };
+    fill(m_dirty, fallbackBackground);
+    m_form.eachBox(std::exchange(m_dirty, {}), fill);
 }
 
 void FendrelWindow::mouseDown(MouseButton button, int x, int y, bool secondOfDoubleClick)
 {
     if (secondOfDoubleClick)
-        m_click.doubleClick(button);
+        m_form.mouseDoubleClicked(button);
     else
-        m_click.press(button, controlAt(x, y));
+        m_form.mousePressed(button, x, y);
 }
 
 void FendrelWindow::mouseUp(MouseButton button, int x, int y)
 {
-    const Control clickedOn = m_click.release(button, controlAt(x, y));
-    if (clickedOn != Control::None)
-        m_onClick(clickedOn);
+    m_form.mouseReleased(button, x, y);
     paintDirty();
 }
 
 void FendrelWindow::keyDown(int keyCode, int shift)
 {
-    m_onKeyDown(keyCode, shift);
+    m_form.keyPressed(keyCode, shift);
     paintDirty();
 }
 
 void FendrelWindow::labelActivated()
 {
-    if (m_anzeigeLbl.isShown())
-        m_onClick(Control::Label);
+    m_form.activated(Control::Label);
     paintDirty();
+}
+
+void FendrelWindow::invalidate(const Area& area)
+{
+    m_dirty = m_dirty.united(area);
+}
+
+Area FendrelWindow::clientArea() const
+{
+    return {0, 0, m_form.scale().clientWidth(), m_form.scale().clientHeight()};
+}
+
+// The text goes on the page only while the label is shown, so that a screen reader
+// hears the report once, when it appears, not the pieces it is built from.
+void FendrelWindow::showCaption(const std::string& caption)
+{
+    if (m_labelShown)
+        fendrel_label_caption(caption.c_str());
+}
+
+void FendrelWindow::showLabel(bool shown)
+{
+    if (shown && !m_labelShown)
+        fendrel_label_caption(m_form.caption().c_str());
+    m_labelShown = shown;
+    fendrel_label_visible(shown);
+}
+
+void FendrelWindow::colourLabel(Colour colour)
+{
+    fendrel_label_forecolor(redOf(colour), greenOf(colour), blueOf(colour));
+}
+
+void FendrelWindow::placeLabel(const Area& area, double fontPixels)
+{
+    // A font made larger than the picture's still leaves room for the report's 23
+    // lines: the prompt, a blank line, twenty shots and the means. (One device pixel
+    // is kept for the browser's rounding of each line.)
+    constexpr int reportLines = 23;
+    const double line = std::min(1.2 * fontPixels, (area.height() - 1.0) / reportLines);
+    fendrel_label_place(area.left, area.top, area.width(), area.height(), fontPixels, line);
 }

@@ -5,14 +5,15 @@
 #include "view/win32/widetext.h"
 #include "view/windowlayout.h"
 
-AnzeigeLabel::AnzeigeLabel(HWND parent, HINSTANCE instance)
+#include <cmath>
+
+AnzeigeLabel::AnzeigeLabel(HWND parent, HINSTANCE instance, const std::string& caption)
     // Without SS_NOTIFY a static control is transparent to the mouse; SS_NOPREFIX
     // shows an ampersand as itself.
     : m_hwnd(CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
                              parent, nullptr, instance, nullptr))
 {
-    scale(1);
-    Caption(WindowLayout::labelCaption);
+    showCaption(caption);
 }
 
 AnzeigeLabel::~AnzeigeLabel()
@@ -21,36 +22,26 @@ AnzeigeLabel::~AnzeigeLabel()
         DeleteObject(m_font);
 }
 
-std::string AnzeigeLabel::Caption() const
+void AnzeigeLabel::showCaption(const std::string& caption)
 {
-    return m_caption;
+    SetWindowTextW(m_hwnd, widened(caption).c_str());
 }
 
-void AnzeigeLabel::Caption(const std::string& text)
+void AnzeigeLabel::show(bool shown)
 {
-    m_caption = text;
-    SetWindowTextW(m_hwnd, widened(text).c_str());
+    ShowWindow(m_hwnd, shown ? SW_SHOWNA : SW_HIDE);
 }
 
-void AnzeigeLabel::Visible(bool visible)
+void AnzeigeLabel::recolour()
 {
-    m_shown = visible;
-    ShowWindow(m_hwnd, visible ? SW_SHOWNA : SW_HIDE);
-}
-
-void AnzeigeLabel::ForeColor(Colour colour)
-{
-    // A Colour is laid out as a COLORREF.
-    m_foreColor = colour;
     InvalidateRect(m_hwnd, nullptr, TRUE);
 }
 
-void AnzeigeLabel::scale(int factor)
+void AnzeigeLabel::place(const Area& area, double fontPixels)
 {
-    const Area area = WindowLayout::label.scaled(factor);
     SetWindowPos(m_hwnd, nullptr, area.left, area.top, area.width(), area.height(), SWP_NOZORDER | SWP_NOACTIVATE);
     // A negative height asks for the character (em) height, as a pixel size does.
-    const HFONT font = CreateFontW(-WindowLayout::fontPixelSize * factor, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+    const HFONT font = CreateFontW(-static_cast<int>(std::lround(fontPixels)), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                                    ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                    VARIABLE_PITCH | FF_SWISS, widened(WindowLayout::fontFamily).c_str());
     SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The Win32 main window: creation, painting the layers, mouse and keys, dpi changes.
+// The Win32 main window: creation, painting, mouse and keys, dpi changes.
 #include "view/win32/fendrelwindow.h"
 
 #include "runtime/virtualkeys.h"
 #include "view/background.h"
-#include "view/keyrepeat.h"
 #include "view/win32/widetext.h"
 #include "view/scale.h"
 
@@ -67,12 +66,7 @@ void registerClass(HINSTANCE instance, WNDPROC procedure)
 
 } // namespace
 
-FendrelWindow::FendrelWindow(HINSTANCE instance, ClickHandler onClick, KeyHandler onKeyDown)
-    : m_layers([this](const Area& dirty) {
-          const RECT area = onScreen(dirty);
-          InvalidateRect(m_hwnd, &area, FALSE);
-      }),
-      m_onClick(std::move(onClick)), m_onKeyDown(std::move(onKeyDown))
+FendrelWindow::FendrelWindow(HINSTANCE instance)
 {
     registerClass(instance, procedure);
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
@@ -85,7 +79,7 @@ FendrelWindow::FendrelWindow(HINSTANCE instance, ClickHandler onClick, KeyHandle
     CreateWindowExW(0, className, widened(WindowLayout::title).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
                     WindowLayout::clientWidth * scale + frame.right - frame.left,
                     WindowLayout::clientHeight * scale + frame.bottom - frame.top, nullptr, nullptr, instance, this);
-    m_anzeigeLbl = std::make_unique<AnzeigeLabel>(m_hwnd, instance);
+    m_anzeigeLbl = std::make_unique<AnzeigeLabel>(m_hwnd, instance, m_form.caption());
     rescale(dpiOf(m_hwnd));
 }
 
@@ -123,7 +117,7 @@ LRESULT FendrelWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORSTATIC:
         if (m_anzeigeLbl && m_anzeigeLbl->isControl(reinterpret_cast<HWND>(lParam))) {
             const HDC dc = reinterpret_cast<HDC>(wParam);
-            SetTextColor(dc, m_anzeigeLbl->foreColor());
+            SetTextColor(dc, m_form.foreColor());
             SetBkColor(dc, background());
             SetDCBrushColor(dc, background());
             return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
@@ -144,7 +138,7 @@ LRESULT FendrelWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_LBUTTONDBLCLK:
         SetCapture(m_hwnd);
-        m_click.doubleClick(MouseButton::Primary);
+        m_form.mouseDoubleClicked(MouseButton::Primary);
         return 0;
     case WM_LBUTTONUP:
         mouseUp(MouseButton::Primary, wParam, lParam);
@@ -154,12 +148,11 @@ LRESULT FendrelWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         mouseUp(MouseButton::Other, wParam, lParam);
         return 0;
     case WM_CAPTURECHANGED:
-        m_click.cancel();
+        m_form.pointerLost();
         return 0;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        for (int press = 0; press < keyDownsFor(LOWORD(lParam)); ++press)
-            m_onKeyDown(static_cast<int>(wParam), shiftState());
+        m_form.keyPressed(static_cast<int>(wParam), shiftState(), LOWORD(lParam));
         if (message == WM_KEYDOWN)
             return 0;
         break; // Alt+F4 and the window menu still work
@@ -189,20 +182,13 @@ void FendrelWindow::rescale(UINT dpi)
     GetWindowRect(m_hwnd, &window);
     GetClientRect(m_hwnd, &client);
     const RECT frame{0, 0, (window.right - window.left) - client.right, (window.bottom - window.top) - client.bottom};
-    m_scale = fittingScale(dpi, frame, MonitorFromWindow(m_hwnd, MONITOR_DEFAULTTONEAREST));
-    m_anzeigeLbl->scale(m_scale);
-    const int width = WindowLayout::clientWidth * m_scale;
-    const int height = WindowLayout::clientHeight * m_scale;
+    const int scale = fittingScale(dpi, frame, MonitorFromWindow(m_hwnd, MONITOR_DEFAULTTONEAREST));
+    const int width = WindowLayout::clientWidth * scale;
+    const int height = WindowLayout::clientHeight * scale;
     if (client.right != width || client.bottom != height)
         SetWindowPos(m_hwnd, nullptr, 0, 0, width + frame.right, height + frame.bottom,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(m_hwnd, nullptr, FALSE);
-}
-
-RECT FendrelWindow::onScreen(const Area& area) const
-{
-    const Area device = area.scaled(m_scale);
-    return {device.left, device.top, device.right, device.bottom};
+    m_form.rescale(Scale::whole(scale));
 }
 
 void FendrelWindow::paint()
@@ -212,23 +198,14 @@ void FendrelWindow::paint()
     // The boxes first, then the background around them: no pixel of a box ever shows
     // the background for a moment (the picture's boxes are all of one colour, so
     // where they overlap nothing changes either).
-    const auto eachVisibleBox = [&](const auto& use) {
-        for (const std::vector<Box>* layer : {&m_layers.persistent(), &m_layers.transient()})
-            for (const Box& box : *layer) {
-                const RECT area = onScreen(box.area);
-                RECT visible;
-                if (IntersectRect(&visible, &area, &ps.rcPaint))
-                    use(box, visible);
-            }
-    };
+    const Area area{ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom};
     const auto brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
-    eachVisibleBox([&](const Box& box, const RECT& visible) {
-        SetDCBrushColor(dc, box.colour); // a Colour is laid out as a COLORREF
+    m_form.eachBox(area, [&](const Area& box, Colour colour) {
+        const RECT visible{box.left, box.top, box.right, box.bottom};
+        SetDCBrushColor(dc, colour); // a Colour is laid out as a COLORREF
         FillRect(dc, &visible, brush);
     });
-    eachVisibleBox([&](const Box&, const RECT& visible) {
-        ExcludeClipRect(dc, visible.left, visible.top, visible.right, visible.bottom);
-    });
+    m_form.eachBox(area, [&](const Area& box, Colour) { ExcludeClipRect(dc, box.left, box.top, box.right, box.bottom); });
     SetDCBrushColor(dc, background());
     FillRect(dc, &ps.rcPaint, brush);
     EndPaint(m_hwnd, &ps);
@@ -236,31 +213,54 @@ void FendrelWindow::paint()
 
 Colour FendrelWindow::background() const
 {
-    return windowBackground(GetSysColor(COLOR_3DFACE), m_anzeigeLbl->foreColor());
-}
-
-Control FendrelWindow::controlUnder(LPARAM position) const
-{
-    RECT client;
-    GetClientRect(m_hwnd, &client);
-    // Signed: while the mouse is held, positions left of or above the window come too.
-    const auto x = static_cast<short>(LOWORD(position));
-    const auto y = static_cast<short>(HIWORD(position));
-    return controlAt(x, y, client.right, client.bottom, Scale::whole(m_scale), m_anzeigeLbl->isShown());
+    return m_form.background(GetSysColor(COLOR_3DFACE));
 }
 
 void FendrelWindow::mouseDown(MouseButton button, LPARAM position)
 {
     // Held until the release, so that letting go outside the window is seen too.
     SetCapture(m_hwnd);
-    m_click.press(button, controlUnder(position));
+    // Signed: while the mouse is held, positions left of or above the window come too.
+    m_form.mousePressed(button, static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position)));
 }
 
 void FendrelWindow::mouseUp(MouseButton button, WPARAM buttonsHeld, LPARAM position)
 {
-    const Control clickedOn = m_click.release(button, controlUnder(position));
+    // Before the capture goes, which would cancel the click.
+    m_form.mouseReleased(button, static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position)));
     if (!(buttonsHeld & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)))
         ReleaseCapture();
-    if (clickedOn != Control::None)
-        m_onClick(clickedOn);
+}
+
+void FendrelWindow::invalidate(const Area& area)
+{
+    const RECT rect{area.left, area.top, area.right, area.bottom};
+    InvalidateRect(m_hwnd, &rect, FALSE);
+}
+
+Area FendrelWindow::clientArea() const
+{
+    RECT client;
+    GetClientRect(m_hwnd, &client);
+    return {0, 0, client.right, client.bottom};
+}
+
+void FendrelWindow::showCaption(const std::string& caption)
+{
+    m_anzeigeLbl->showCaption(caption);
+}
+
+void FendrelWindow::showLabel(bool shown)
+{
+    m_anzeigeLbl->show(shown);
+}
+
+void FendrelWindow::colourLabel(Colour)
+{
+    m_anzeigeLbl->recolour();
+}
+
+void FendrelWindow::placeLabel(const Area& area, double fontPixels)
+{
+    m_anzeigeLbl->place(area, fontPixels);
 }
