@@ -4,7 +4,6 @@
 # a service worker that keeps all of them for offline use; and the site as a zip
 # beside it.
 add_library(fendrel_web STATIC
-    view/web/anzeigelabel.cpp
     view/web/decimalseparator.cpp
     view/web/errordialog.cpp
     view/web/fendrelwindow.cpp)
@@ -13,11 +12,11 @@ target_link_libraries(fendrel_web PUBLIC fendrel_exercise)
 set(site ${CMAKE_CURRENT_BINARY_DIR}/site)
 # A module of its own, without Emscripten's loader: the page's script loads it and
 # gives it what it imports (view/web/page.h), which the linker need not find.
-add_executable(fendrel app/webmain.cpp)
+add_executable(fendrel app/webmain.cpp app/webheap.cpp)
 target_link_libraries(fendrel PRIVATE fendrel_web)
 set_target_properties(fendrel PROPERTIES SUFFIX .wasm RUNTIME_OUTPUT_DIRECTORY ${site})
 target_link_options(fendrel PRIVATE --no-entry -sSTANDALONE_WASM -sERROR_ON_UNDEFINED_SYMBOLS=0
-    -sWARN_ON_UNDEFINED_SYMBOLS=0 -sMALLOC=emmalloc -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=262144 -sTOTAL_STACK=65536)
+    -sWARN_ON_UNDEFINED_SYMBOLS=0 -sMALLOC=none -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=262144 -sTOTAL_STACK=65536)
 
 # The page's script, its three parts minified into one, in a function of its own.
 set(scripts view/web/pagestart.js view/web/keypad.js view/web/page.js)

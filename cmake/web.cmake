@@ -9,6 +9,6 @@ set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 # As small as it can be: the page's module has no use for exceptions or run-time type
 # information (a run-time error ends the program through its error report), and is
 # optimised for size as a whole at link time.
-set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti -flto")
+set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti -flto -mbulk-memory")
 set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG" CACHE STRING "")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fno-exceptions -fno-rtti -flto")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fno-exceptions -fno-rtti -flto -mbulk-memory")

@@ -26,8 +26,8 @@ void Fendrel::Form_Load()
     m_anzeigeLbl.Visible(true);
     m_anzeigeLbl.ForeColor(rgb(0, 51, 102));
     AttemptCount = 20;
-    DevX.assign(21, Integer());
-    DevY.assign(21, Integer());
+    DevX = std::vector<Integer>(21);
+    DevY = std::vector<Integer>(21);
 }
 
 void Fendrel::Form_Click()

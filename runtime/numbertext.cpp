@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 #include <cstdint>
 
 namespace {
@@ -96,7 +98,15 @@ std::uint64_t scaledAndRounded(double value, int scale)
 
 std::string integerText(Integer value)
 {
-    return std::to_string(value.value());
+    // Written from the last digit on.
+    char text[8];
+    char* first = std::end(text);
+    const int number = value.value();
+    for (int rest = number; first == std::end(text) || rest != 0; rest /= 10)
+        *--first = static_cast<char>('0' + std::abs(rest % 10));
+    if (number < 0)
+        *--first = '-';
+    return std::string(first, std::end(text));
 }
 
 std::string doubleText(double value, const std::string& decimalSeparator)

@@ -231,8 +231,6 @@ var imports = {
   fendrel_clock: function () {
     return Date.now();
   },
-  // Nothing to do: the memory is read anew each time.
-  emscripten_notify_memory_growth: function () {},
   fendrel_show_error: function (message) {
     stopped = true;
     replaceClientWith(text(message));
