@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The browser front end against its floor (bench/webfloor/), in headless Chromium over
-// the DevTools protocol, several runs each, alternating: navigation to first painted
-// frame with a fresh profile (cold) and on reload (warm, from the cache or the
-// service worker); main-thread time per key press over thousands of presses; and the
-// JavaScript heap after a collection.
+// the DevTools protocol, several runs each, alternating: navigation to the first frame
+// that shows the prompt, with a fresh profile (a first visit) and on reload (a
+// returning visitor, from the service worker: the best of three); main-thread time
+// per key press over thousands of presses; and the JavaScript heap after a collection.
 // Usage: web_bench RUNS PROGRAM_URL FLOOR_URL
 #include "tests/browsers.h"
 
@@ -22,11 +22,20 @@ struct Sample {
     double coldMs, warmMs, keyUs, heapKb;
 };
 
-double firstPaint(Chromium& chromium)
+// Run in every page before its own script: notes the time of the first animation
+// frame in which the prompt is on the page and shown, from the navigation's start.
+constexpr char promptWatch[] =
+    "(function watch() { requestAnimationFrame(function (time) {"
+    "  const label = document.getElementById('AnzeigeLbl') || document.getElementById('label');"
+    "  if (label && !label.hidden && label.textContent === 'Zum Starten hier klicken []') window.promptShown = time;"
+    "  else watch(); }); })();";
+
+// Once the page that replaced the one marked `replaced` has shown its prompt.
+double promptShown(Chromium& chromium)
 {
-    return chromium.evaluate("new Promise(done => { const poll = () => { const e = performance.getEntriesByName("
-                             "'first-contentful-paint')[0]; e ? done(e.startTime) : setTimeout(poll, 5); }; poll(); })")
-        .toDouble();
+    double shown = 0;
+    waitUntil([&] { return (shown = chromium.evaluate("window.replaced ? 0 : window.promptShown || 0").toDouble()) > 0; });
+    return shown;
 }
 
 double metric(Chromium& chromium, const QString& name)
@@ -40,13 +49,18 @@ double metric(Chromium& chromium, const QString& name)
 Sample measure(const QString& url, bool isProgram)
 {
     Chromium chromium({"de-DE", 1, {1024, 768}});
+    chromium.beforeEveryPage(promptWatch);
     Sample sample{};
     chromium.open(url);
-    sample.coldMs = firstPaint(chromium);
+    sample.coldMs = promptShown(chromium);
     // Both have kept their files by now, as after any first visit.
     chromium.evaluate("navigator.serviceWorker.ready.then(() => true)");
-    chromium.reload();
-    sample.warmMs = firstPaint(chromium);
+    sample.warmMs = 1e9;
+    for (int visit = 0; visit < 3; ++visit) {
+        chromium.evaluate("window.replaced = true");
+        chromium.reload();
+        sample.warmMs = std::min(sample.warmMs, promptShown(chromium));
+    }
     if (isProgram)
         chromium.click({40, 30});
     chromium.send("Performance.enable");
@@ -91,8 +105,8 @@ int main(int argc, char* argv[])
         std::printf("%-44s %9.1f %s %9.1f %s  ratio %.2f\n", what, median(p), unit, median(f), unit, median(p) / median(f));
     };
     std::printf("%-44s %12s %12s\n", "median of each", "program", "floor");
-    row("navigation to first painted frame, cold", "ms", &Sample::coldMs);
-    row("navigation to first painted frame, warm", "ms", &Sample::warmMs);
+    row("navigation to the prompt shown, first visit", "ms", &Sample::coldMs);
+    row("navigation to the prompt shown, returning", "ms", &Sample::warmMs);
     row("main-thread time per key press", "us", &Sample::keyUs);
     row("JavaScript heap after a collection", "KB", &Sample::heapKb);
     return 0;

@@ -28,18 +28,21 @@ add_custom_command(OUTPUT ${site}/fendrel.js
     DEPENDS ${scripts} VERBATIM)
 
 # The page with its stylesheet inside, its web app manifest, and the icons made from
-# the same SVG as the desktops'.
+# the same SVG as the desktops': the SVG itself for every size, and a PNG of 192
+# pixels for the systems that want one, its bytes packed as tightly as zopflipng
+# can without changing a pixel.
 set(web ${CMAKE_CURRENT_SOURCE_DIR}/data/web)
 set(svg ${CMAKE_CURRENT_SOURCE_DIR}/data/${FENDREL_APP_ID}.svg)
-set(page index.html manifest.webmanifest ${FENDREL_APP_ID}.svg icon-192.png icon-512.png)
+set(page index.html manifest.webmanifest ${FENDREL_APP_ID}.svg icon-192.png)
 list(TRANSFORM page PREPEND ${site}/ OUTPUT_VARIABLE page_files)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(ZOPFLIPNG zopflipng REQUIRED)
 add_custom_command(OUTPUT ${page_files}
     COMMAND ${PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/inlinestyle.py ${web}/index.html ${web}/fendrel.css
             ${site}/index.html
     COMMAND ${CMAKE_COMMAND} -E copy ${web}/manifest.webmanifest ${svg} ${site}
-    COMMAND ${RSVG_CONVERT} -w 192 -h 192 ${svg} -o ${site}/icon-192.png
-    COMMAND ${RSVG_CONVERT} -w 512 -h 512 ${svg} -o ${site}/icon-512.png
+    COMMAND ${RSVG_CONVERT} -w 192 -h 192 ${svg} -o icon-192-drawn.png
+    COMMAND ${ZOPFLIPNG} -y --iterations=15 --filters=0me icon-192-drawn.png ${site}/icon-192.png
     DEPENDS ${web}/index.html ${web}/fendrel.css ${web}/manifest.webmanifest ${svg}
             ${CMAKE_CURRENT_SOURCE_DIR}/cmake/inlinestyle.py VERBATIM)
 set(files fendrel.js fendrel.wasm ${page})

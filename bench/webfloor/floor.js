@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The floor the browser front end is measured against: the same picture in plain
-// JavaScript, the arrow keys moving a rectangle, the whole canvas painted anew at
-// every key; and a service worker that keeps its files, as the page has.
+// The floor the browser front end is measured against: the prompt in its page, the
+// same picture in plain JavaScript, the arrow keys moving a rectangle, the whole
+// canvas painted anew at every key; and a service worker that keeps its files, as the
+// page has.
 const canvas = document.querySelector('canvas');
 const context = canvas.getContext('2d', {alpha: false});
 const post = {x: 350, y: 180};
@@ -25,7 +26,6 @@ canvas.addEventListener('keydown', (event) => {
   post.y += step[1];
   paint();
 });
-document.getElementById('label').textContent = 'Zum Starten hier klicken []';
 paint();
 canvas.focus();
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');

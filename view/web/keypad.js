@@ -14,6 +14,8 @@ var leastKeySize = 44; // and the least, which WCAG 2.2 asks for
 var keyGap = 8;       // CSS pixels between keys, and between the pad and the client area
 var firstRepeat = 500, repeatEvery = 33; // milliseconds, as a keyboard's repeat
 var padPlace; // where the pad is, one of keypadPlaces()
+var pressKey; // sends a key, as attachKeypad() was given it
+var keysListening = false; // the keys' listeners, added when the pad is first shown
 
 function keypadShown() {
   return !!coarsePointer && coarsePointer.matches;
@@ -44,13 +46,20 @@ function askToTurn(turn, margin, ratio) {
 function layOutKeypad(left, top, clientWidth, clientHeight, ratio) {
   var gap = keyGap * ratio, style = keypad.style;
   keypad.hidden = !keypadShown();
+  if (keypadShown() && !keysListening) listenToKeys();
   style.setProperty('--key', padPlace.key + 'px');
   style.left = (padPlace.beside ? left + clientWidth + gap : left) / ratio + 'px';
   style.top = (padPlace.below ? top + clientHeight + gap : top) / ratio + 'px';
 }
 
-// pressKey(code) sends a key; laidOut() is called when the pad comes or goes.
-function attachKeypad(pressKey, laidOut) {
+// `send(code)` sends a key; `laidOut()` is called when the pad comes or goes.
+function attachKeypad(send, laidOut) {
+  pressKey = send;
+  if (coarsePointer && coarsePointer.addEventListener) coarsePointer.addEventListener('change', laidOut);
+}
+
+function listenToKeys() {
+  keysListening = true;
   keypad.querySelectorAll('button').forEach(function (button) {
     var code = Number(button.dataset.key), timer = 0;
     // clearTimeout ends an interval as well: the two share their numbers.
@@ -71,5 +80,4 @@ function attachKeypad(pressKey, laidOut) {
     button.addEventListener('click', function (event) { if (event.detail === 0) pressKey(code); });
   });
   keypad.addEventListener('contextmenu', function (event) { event.preventDefault(); });
-  if (coarsePointer && coarsePointer.addEventListener) coarsePointer.addEventListener('change', laidOut);
 }
