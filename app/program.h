@@ -15,7 +15,7 @@ public:
     template <typename... WindowArguments>
     explicit Program(RandomSource& random, Fendrel::DecimalSeparator decimalSeparator, WindowArguments&&... arguments)
         : m_window(std::forward<WindowArguments>(arguments)...),
-          m_fendrel(m_window.form().surface(), m_window.form().anzeigeLbl(), random, std::move(decimalSeparator))
+          m_fendrel(m_window.form().surface(), m_window.form().anzeigeLbl(), random, decimalSeparator)
     {
         m_window.form().handEventsTo(m_fendrel);
         m_fendrel.Form_Load();

@@ -64,7 +64,7 @@ int main(int argc, char* argv[])
     const int rounds = 20, pressesPerRound = 1000;
 
     RandomSequence random;
-    Program<FendrelWindow> form(random, [] { return "."; });
+    Program<FendrelWindow> form(random, decimalPoint);
     FloorWindow floor;
     for (QWidget* window : {static_cast<QWidget*>(&form.window()), static_cast<QWidget*>(&floor)}) {
         window->show();
@@ -87,7 +87,7 @@ int main(int argc, char* argv[])
     CallLog log;
     FakeSurface surface(log);
     FakeLabel label(log);
-    Fendrel logic(surface, label, random, [] { return "."; });
+    Fendrel logic(surface, label, random, decimalPoint);
     logic.Form_Load();
     logic.Form_Click();
     std::vector<double> logicTimes;

@@ -16,7 +16,7 @@ const std::string crlf = "\r\n";
 }
 
 Fendrel::Fendrel(WindowSurface& form, DisplayLabel& anzeigeLbl, RandomSource& random, DecimalSeparator decimalSeparator)
-    : m_form(form), m_anzeigeLbl(anzeigeLbl), m_random(random), m_decimalSeparator(std::move(decimalSeparator))
+    : m_form(form), m_anzeigeLbl(anzeigeLbl), m_random(random), m_decimalSeparator(decimalSeparator)
 {
 }
 

@@ -10,7 +10,6 @@
 #include "view/formevents.h"
 #include "view/windowsurface.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,7 @@ public:
 
     // The user's decimal separator, as the front end reads it from the system; asked
     // for when a report is made, so that a front end may learn it late.
-    using DecimalSeparator = std::function<std::string()>;
+    using DecimalSeparator = std::string (*)();
 
     Fendrel(WindowSurface& form, DisplayLabel& anzeigeLbl, RandomSource& random, DecimalSeparator decimalSeparator);
 

@@ -41,6 +41,17 @@ private:
     const std::uint8_t* m_end;
 };
 
+// The fuzzer reads the layers; nothing is painted.
+class NoScreen final : public DrawingLayers::Observer {
+public:
+    void dirty(const Area&) override {}
+};
+
+std::string decimalComma()
+{
+    return ",";
+}
+
 void check(bool condition)
 {
     if (!condition)
@@ -69,10 +80,11 @@ void checkInvariants(const Fendrel& fendrel, const DrawingLayers& layers, const 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::uint8_t* end = data + size;
-    DrawingLayers layers([](const Area&) {});
+    NoScreen screen;
+    DrawingLayers layers(screen);
     PlainLabel label;
     BytesRandom random(data, end);
-    Fendrel fendrel(layers, label, random, [] { return ","; });
+    Fendrel fendrel(layers, label, random, decimalComma);
     fendrel.Form_Load();
 
     static const int actionKeys[] = {VirtualKey::Left, VirtualKey::Right, VirtualKey::Up, VirtualKey::Down,

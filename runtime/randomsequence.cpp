@@ -14,7 +14,7 @@ std::uint64_t RandomSequence::systemClock()
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-RandomSequence::RandomSequence(Clock clock) : m_clock(std::move(clock)) {}
+RandomSequence::RandomSequence(Clock clock) : m_clock(clock) {}
 
 void RandomSequence::randomize()
 {

@@ -6,11 +6,10 @@
 #include "runtime/randomsource.h"
 
 #include <cstdint>
-#include <functional>
 
 class RandomSequence final : public RandomSource {
 public:
-    using Clock = std::function<std::uint64_t()>;
+    using Clock = std::uint64_t (*)();
 
     // Nanoseconds of the system clock.
     static std::uint64_t systemClock();

@@ -13,8 +13,18 @@
 
 using CallLog = std::vector<std::string>;
 
+// The decimal separators of German and English settings.
+inline std::string decimalComma()
+{
+    return ",";
+}
+inline std::string decimalPoint()
+{
+    return ".";
+}
+
 // The real layers, with every call logged.
-class FakeSurface final : public WindowSurface {
+class FakeSurface final : public WindowSurface, private DrawingLayers::Observer {
 public:
     explicit FakeSurface(CallLog& log) : m_log(log) {}
 
@@ -28,8 +38,10 @@ public:
     const std::vector<Box>& transient() const { return m_layers.transient(); }
 
 private:
+    void dirty(const Area&) override {}
+
     CallLog& m_log;
-    DrawingLayers m_layers{[](const Area&) {}};
+    DrawingLayers m_layers{*this};
 };
 
 class FakeLabel final : public DisplayLabel {

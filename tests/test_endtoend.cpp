@@ -32,7 +32,7 @@ private slots:
     {
         CallLog log;
         ScriptedRandom random(log, {0.5f}); // every post starts at (350, 200)
-        Program<FendrelWindow> program(random, [] { return ","; });
+        Program<FendrelWindow> program(random, decimalComma);
         FendrelWindow& window = program.window();
         AnzeigeLabel& label = window.anzeigeLbl();
         DisplayLabel& caption = window.form().anzeigeLbl();

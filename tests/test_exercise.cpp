@@ -19,8 +19,8 @@ namespace {
 constexpr Colour black = 0;
 
 struct Rig {
-    explicit Rig(std::vector<float> randomValues = {0.5f}, std::string decimalSeparator = ",")
-        : random(log, std::move(randomValues)), fendrel(surface, label, random, [decimalSeparator] { return decimalSeparator; })
+    explicit Rig(std::vector<float> randomValues = {0.5f}, Fendrel::DecimalSeparator decimalSeparator = decimalComma)
+        : random(log, std::move(randomValues)), fendrel(surface, label, random, decimalSeparator)
     {
     }
 
@@ -132,8 +132,10 @@ private slots:
             CallLog log;
             FakeSurface surface(log);
             FakeLabel label(log);
-            RandomSequence random([seed] { return seed * 7919u; });
-            Fendrel fendrel(surface, label, random, [] { return ","; });
+            static std::uint64_t clock;
+            clock = seed * 7919u;
+            RandomSequence random([] { return clock; });
+            Fendrel fendrel(surface, label, random, decimalComma);
             fendrel.Form_Load();
             fendrel.Form_Click();
             lowX = std::min(lowX, fendrel.PostX.value());
@@ -290,7 +292,7 @@ private slots:
         QFETCH(Deviations, deviations);
         QFETCH(std::string, separator);
         QFETCH(std::string, means);
-        Rig rig({0.5f}, separator);
+        Rig rig({0.5f}, separator == "," ? decimalComma : decimalPoint);
         rig.fendrel.Form_Load();
         rig.fendrel.Form_Click();
         for (const auto& [dx, dy] : deviations)

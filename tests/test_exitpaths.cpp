@@ -32,7 +32,7 @@ struct Running {
     QApplication application{argc, argv};
     CallLog log;
     ScriptedRandom random;
-    Program<FendrelWindow> form{random, [] { return ","; }};
+    Program<FendrelWindow> form{random, decimalComma};
 };
 
 } // namespace

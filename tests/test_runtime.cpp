@@ -115,8 +115,9 @@ private slots:
 
     void randomSequenceIsUniformInUnitIntervalAndSeededByClock()
     {
-        std::uint64_t now = 1;
-        RandomSequence random([&now] { return now; });
+        static std::uint64_t now;
+        now = 1;
+        RandomSequence random([] { return now; });
         random.randomize();
         std::vector<float> first;
         int buckets[10] = {};

@@ -67,7 +67,7 @@ struct Rig {
 
     CallLog log;
     ScriptedRandom random;
-    Program<FendrelWindow> form{random, [] { return ","; }};
+    Program<FendrelWindow> form{random, decimalComma};
     EventLog events{form.fendrel()};
 };
 
@@ -590,7 +590,7 @@ private slots:
 
         RandomTape random(seed);
         Model model(random.handedOut);
-        Program<FendrelWindow> form(random, [] { return ","; });
+        Program<FendrelWindow> form(random, decimalComma);
         FendrelWindow& window = form.window();
         AnzeigeLabel& label = window.anzeigeLbl();
         model.load();

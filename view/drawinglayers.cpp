@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-DrawingLayers::DrawingLayers(MarkDirty markDirty) : m_markDirty(std::move(markDirty)) {}
+DrawingLayers::DrawingLayers(Observer& observer) : m_observer(observer) {}
 
 void DrawingLayers::AutoRedraw(bool persistent)
 {
@@ -37,11 +37,11 @@ void DrawingLayers::Line(Integer x1, Integer y1, Integer x2, Integer y2, Colour 
                    std::max(x1.value(), x2.value()), std::max(y1.value(), y2.value())},
                   colour};
     (m_autoRedraw ? m_persistent : m_transient).push_back(box);
-    m_markDirty(box.area);
+    m_observer.dirty(box.area);
 }
 
 void DrawingLayers::markDirty(const std::vector<Box>& boxes) const
 {
     for (const Box& box : boxes)
-        m_markDirty(box.area);
+        m_observer.dirty(box.area);
 }

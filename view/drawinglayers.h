@@ -11,7 +11,6 @@
 #include "view/area.h"
 #include "view/windowsurface.h"
 
-#include <functional>
 #include <vector>
 
 struct Box {
@@ -22,8 +21,15 @@ struct Box {
 
 class DrawingLayers final : public WindowSurface {
 public:
-    using MarkDirty = std::function<void(const Area&)>;
-    explicit DrawingLayers(MarkDirty markDirty);
+    // Told of every area a change makes dirty.
+    class Observer {
+    public:
+        virtual void dirty(const Area& area) = 0;
+
+    protected:
+        ~Observer() = default;
+    };
+    explicit DrawingLayers(Observer& observer);
 
     void AutoRedraw(bool persistent) override;
     RasterMode DrawMode() const override;
@@ -40,7 +46,7 @@ public:
 private:
     void markDirty(const std::vector<Box>& boxes) const;
 
-    MarkDirty m_markDirty;
+    Observer& m_observer;
     std::vector<Box> m_persistent;
     std::vector<Box> m_transient;
     bool m_autoRedraw = false;

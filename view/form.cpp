@@ -8,9 +8,13 @@
 #include <algorithm>
 
 Form::Form(Toolkit& toolkit)
-    : m_toolkit(toolkit), m_layers([this](const Area& dirty) { m_toolkit.invalidate(m_scale.device(dirty)); }),
-      m_label(toolkit)
+    : m_toolkit(toolkit), m_layers(*this), m_label(toolkit)
 {
+}
+
+void Form::dirty(const Area& area)
+{
+    m_toolkit.invalidate(m_scale.device(area));
 }
 
 void Form::rescale(const Scale& scale, double leastFontPixels)

@@ -15,7 +15,7 @@
 
 #include <string>
 
-class Form {
+class Form : private DrawingLayers::Observer {
 public:
     // What a front end's window does for it with its toolkit. Areas are in device pixels
     // of the client area.
@@ -93,6 +93,7 @@ private:
         Colour foreColor = 0;
     };
 
+    void dirty(const Area& area) override;
     Control controlAt(int x, int y) const;
     void clicked(Control control);
 
