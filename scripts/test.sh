@@ -21,19 +21,19 @@ mkdir -p "$WINEPREFIX"
 /usr/lib/wine/wineserver -p60
 /usr/lib/wine/wine64 wineboot -i > /dev/null 2>&1
 ctest --test-dir build-windows --output-on-failure
-# Some kernels cannot run 32-bit code; there the 32-bit exe is only looked at.
-i686_build=""
+# Some kernels cannot run 32-bit code; there the 32-bit exe is only looked at (its
+# format and imports, as for the 64-bit one).
+run32=OFF
 if /usr/lib/wine/wine --version > /dev/null 2>&1; then
     ctest --test-dir build-windows-i686 --output-on-failure
-    i686_build=$PWD/build-windows-i686
+    run32=ON
 else
     echo "32-bit Wine cannot run here; the 32-bit exe is checked without running it."
-    i686-w64-mingw32-objdump -f build-windows-i686/fendrel.exe | grep -q 'file format pei-i386'
 fi
 
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build-test -G Ninja -DBUILD_TESTING=ON -DFENDREL_WINDOWS_BUILD="$PWD/build-windows" \
-    -DFENDREL_WINDOWS_I686_BUILD="$i686_build" -DFENDREL_WEB_BUILD="$PWD/build-web"
+    -DFENDREL_WINDOWS_I686_BUILD="$PWD/build-windows-i686" -DFENDREL_RUN_32BIT=$run32 -DFENDREL_WEB_BUILD="$PWD/build-web"
 cmake --build build-test
 ctest --test-dir build-test --output-on-failure
 

@@ -13,6 +13,8 @@ namespace {
 
 constexpr wchar_t className[] = L"Fendrel";
 constexpr int iconResource = 1;
+// WM_DPICHANGED, sent from Windows 8.1 on; XP's headers do not know it.
+constexpr UINT dpiChanged = 0x02E0;
 
 // The dpi of the screen the system scales for; a per-monitor aware program gets it
 // from a screen device context.
@@ -156,7 +158,7 @@ LRESULT FendrelWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (message == WM_KEYDOWN)
             return 0;
         break; // Alt+F4 and the window menu still work
-    case WM_DPICHANGED: {
+    case dpiChanged: {
         const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(m_hwnd, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         rescale(HIWORD(wParam));
