@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Under node there is no fork: the test program starts itself again, through node's
-// child_process, for the current test function and data row, and in that second
-// process the action runs instead.
+// child_process, for the current test case and subcase, and in that second process the
+// action runs instead.
 #include "tests/childprocess.h"
 
-#include <QTest>
+#include "tests/currenttest.h"
 
 #include <emscripten/emscripten.h>
 
@@ -17,8 +17,9 @@ EM_JS(bool, isChild, (), { return !!process.env.FENDREL_TEST_CHILD; });
 
 // Runs the child; gives its exit status and leaves its standard error in a string
 // from malloc.
-EM_JS(int, runChild, (const char* test, char** errorOutput), {
-    const child = require('child_process').spawnSync(process.execPath, process.execArgv.concat([process.argv[1], UTF8ToString(test)]), {env: Object.assign({}, process.env, {FENDREL_TEST_CHILD: '1'}), stdio: ['ignore', 'ignore', 'pipe']});
+EM_JS(int, runChild, (const char* testCase, const char* subcase, char** errorOutput), {
+    const only = ['--test-case=' + UTF8ToString(testCase), '--subcase=' + UTF8ToString(subcase)];
+    const child = require('child_process').spawnSync(process.execPath, process.execArgv.concat([process.argv[1]], only), {env: Object.assign({}, process.env, {FENDREL_TEST_CHILD: '1'}), stdio: ['ignore', 'ignore', 'pipe']});
     const text = child.stderr ? child.stderr.toString() : "";
     const size = lengthBytesUTF8(text) + 1;
     const copy = _malloc(size);
@@ -36,12 +37,9 @@ ChildOutcome runInChild(const std::function<void()>& action)
         std::fflush(nullptr);
         std::_Exit(0);
     }
-    std::string test = QTest::currentTestFunction();
-    if (const char* tag = QTest::currentDataTag())
-        test += std::string(":") + tag;
     char* errorOutput = nullptr;
     ChildOutcome outcome;
-    outcome.exitStatus = runChild(test.c_str(), &errorOutput);
+    outcome.exitStatus = runChild(currentTestCase().c_str(), currentSubcase().c_str(), &errorOutput);
     outcome.errorOutput = errorOutput;
     std::free(errorOutput);
     return outcome;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Windows has no fork: the test program starts itself again for the current test
-// function and data row, and in that second process the action runs instead.
+// Windows has no fork: the test program starts itself again for the current test case
+// and subcase, and in that second process the action runs instead.
 #include "tests/childprocess.h"
 
-#include <QTest>
+#include "tests/currenttest.h"
 
 #include <windows.h>
 
@@ -32,10 +32,8 @@ ChildOutcome runInChild(const std::function<void()>& action)
 
     char program[MAX_PATH];
     GetModuleFileNameA(nullptr, program, MAX_PATH);
-    std::string commandLine = std::string("\"") + program + "\" \"" + QTest::currentTestFunction();
-    if (const char* tag = QTest::currentDataTag())
-        commandLine += std::string(":") + tag;
-    commandLine += "\"";
+    std::string commandLine = std::string("\"") + program + "\" \"--test-case=" + currentTestCase() + "\" \"--subcase="
+        + currentSubcase() + "\"";
 
     // The second run's own test report is of no interest.
     const HANDLE nowhere = CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING, 0, nullptr);

@@ -5,7 +5,6 @@
 #include "runtime/virtualkeys.h"
 #include "tests/fakes.h"
 #include "tests/model.h"
-#include "tests/printing.h"
 #include "view/decimalseparator.h"
 #include "view/qt/accessibility.h"
 #include "view/qt/appicon.h"
