@@ -4,6 +4,7 @@
 # a service worker that keeps all of them for offline use; and the site as a zip
 # beside it.
 add_library(fendrel_web STATIC
+    view/web/anzeigelabel.cpp
     view/web/decimalseparator.cpp
     view/web/errordialog.cpp
     view/web/fendrelwindow.cpp)
@@ -18,14 +19,15 @@ set_target_properties(fendrel PROPERTIES SUFFIX .wasm RUNTIME_OUTPUT_DIRECTORY $
 target_link_options(fendrel PRIVATE --no-entry -sSTANDALONE_WASM -sERROR_ON_UNDEFINED_SYMBOLS=0
     -sWARN_ON_UNDEFINED_SYMBOLS=0 -sMALLOC=none -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=262144 -sTOTAL_STACK=65536)
 
-# The page's script, its three parts minified into one, in a function of its own.
+# The page's script, its three parts minified into one, in a function of its own, and
+# told the module's digest.
 set(scripts view/web/pagestart.js view/web/keypad.js view/web/page.js)
 list(TRANSFORM scripts PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
 find_program(TERSER terser REQUIRED)
 add_custom_command(OUTPUT ${site}/fendrel.js
-    COMMAND env NODE_PATH=/usr/share/nodejs ${TERSER} ${scripts} --compress passes=2 --mangle --enclose
-            -o ${site}/fendrel.js
-    DEPENDS ${scripts} VERBATIM)
+    COMMAND ${CMAKE_COMMAND} -DTERSER=${TERSER} -DMODULE=$<TARGET_FILE:fendrel> -DOUTPUT=${site}/fendrel.js
+            "-DSCRIPTS=${scripts}" -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/pagescript.cmake
+    DEPENDS fendrel ${scripts} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/pagescript.cmake VERBATIM)
 
 # The page with its stylesheet inside, its web app manifest, and the icons made from
 # the same SVG as the desktops': the SVG itself for every size, and a PNG of 192

@@ -20,8 +20,8 @@ void Form::dirty(const Area& area)
 void Form::rescale(const Scale& scale, double leastFontPixels)
 {
     m_scale = scale;
-    m_toolkit.placeLabel(scale.device(WindowLayout::label),
-                         std::max(WindowLayout::fontPixelSize * scale.factor(), leastFontPixels));
+    m_toolkit.labelView().place(scale.device(WindowLayout::label),
+                                std::max(WindowLayout::fontPixelSize * scale.factor(), leastFontPixels));
     m_toolkit.invalidate(m_toolkit.clientArea());
 }
 
@@ -81,17 +81,17 @@ Colour Form::background(Colour systemDialog) const
 void Form::Label::Caption(const std::string& text)
 {
     caption = text;
-    toolkit.showCaption(text);
+    toolkit.labelView().showCaption(text);
 }
 
 void Form::Label::Visible(bool visible)
 {
     shown = visible;
-    toolkit.showLabel(visible);
+    toolkit.labelView().setShown(visible);
 }
 
 void Form::Label::ForeColor(Colour colour)
 {
     foreColor = colour;
-    toolkit.colourLabel(colour);
+    toolkit.labelView().colour(colour);
 }

@@ -17,8 +17,21 @@
 
 class Form : private DrawingLayers::Observer {
 public:
-    // What a front end's window does for it with its toolkit. Areas are in device pixels
-    // of the client area.
+    // What a front end's label does for it with its toolkit: show the text, CR LF
+    // breaking lines, show or hide it, colour it, and place it, with the pixel size of
+    // its font. Areas are in device pixels of the client area.
+    class LabelView {
+    public:
+        virtual void showCaption(const std::string& caption) = 0;
+        virtual void setShown(bool shown) = 0;
+        virtual void colour(Colour colour) = 0;
+        virtual void place(const Area& area, double fontPixels) = 0;
+
+    protected:
+        ~LabelView() = default;
+    };
+
+    // What a front end's window does for it with its toolkit.
     class Toolkit {
     public:
         // The area is to be painted anew, at once or soon.
@@ -26,12 +39,7 @@ public:
         // The client area as it is now; a window made larger than the picture shows more
         // of the background.
         virtual Area clientArea() const = 0;
-        // The label's text, CR LF breaking lines, whether it is shown, its colour, its
-        // place and the pixel size of its font.
-        virtual void showCaption(const std::string& caption) = 0;
-        virtual void showLabel(bool shown) = 0;
-        virtual void colourLabel(Colour colour) = 0;
-        virtual void placeLabel(const Area& area, double fontPixels) = 0;
+        virtual LabelView& labelView() = 0;
 
     protected:
         ~Toolkit() = default;

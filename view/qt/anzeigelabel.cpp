@@ -2,6 +2,7 @@
 // The Qt display label.
 #include "view/qt/anzeigelabel.h"
 
+#include "view/qt/qtcolour.h"
 #include "view/windowlayout.h"
 
 #include <QFont>
@@ -9,17 +10,17 @@
 #include <cmath>
 #include <utility>
 
-AnzeigeLabel::AnzeigeLabel(QWidget* parent, std::function<const std::string&()> caption)
-    : QLabel(parent), m_caption(std::move(caption))
+AnzeigeLabel::AnzeigeLabel(QWidget* parent, const std::string& caption) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    showCaption();
+    showCaption(caption);
 }
 
-void AnzeigeLabel::showCaption()
+void AnzeigeLabel::showCaption(const std::string& caption)
 {
+    m_caption = QString::fromStdString(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (std::exchange(m_showPending, true))
         return;
     // Posted before anything the same event repaints, so the new text is what is
@@ -28,9 +29,16 @@ void AnzeigeLabel::showCaption()
         this,
         [this] {
             m_showPending = false;
-            setText(QString::fromStdString(m_caption()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            setText(m_caption);
         },
         Qt::QueuedConnection);
+}
+
+void AnzeigeLabel::colour(Colour colour)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, toQColor(colour));
+    setPalette(colours);
 }
 
 void AnzeigeLabel::place(const Area& area, double fontPixels)

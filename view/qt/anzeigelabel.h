@@ -7,24 +7,21 @@
 // the event that wrote it is done, so a screen reader hears the whole report once
 // rather than forty-two pieces of it.
 
-#include "view/area.h"
+#include "view/form.h"
 
 #include <QLabel>
 
-#include <functional>
-#include <string>
-
-class AnzeigeLabel final : public QLabel {
+class AnzeigeLabel final : public QLabel, public Form::LabelView {
     Q_OBJECT
 public:
-    // `caption` gives the text as the exercise last wrote it.
-    AnzeigeLabel(QWidget* parent, std::function<const std::string&()> caption);
+    AnzeigeLabel(QWidget* parent, const std::string& caption);
 
-    // Shows the caption once the event that changed it is done.
-    void showCaption();
-    void place(const Area& area, double fontPixels);
+    void showCaption(const std::string& caption) override;
+    void setShown(bool shown) override { setVisible(shown); }
+    void colour(Colour colour) override;
+    void place(const Area& area, double fontPixels) override;
 
 private:
-    std::function<const std::string&()> m_caption;
+    QString m_caption; // to be shown once the event is done
     bool m_showPending = false;
 };

@@ -33,7 +33,7 @@ QPoint at(const QMouseEvent& event)
 
 } // namespace
 
-FendrelWindow::FendrelWindow() : m_anzeigeLbl(new AnzeigeLabel(this, [this]() -> const std::string& { return m_form.caption(); }))
+FendrelWindow::FendrelWindow() : m_anzeigeLbl(new AnzeigeLabel(this, m_form.caption()))
 {
     setWindowTitle(QString::fromUtf8(WindowLayout::title));
     fitScreen();
@@ -116,27 +116,4 @@ void FendrelWindow::invalidate(const Area& area)
 Area FendrelWindow::clientArea() const
 {
     return {0, 0, width(), height()};
-}
-
-void FendrelWindow::showCaption(const std::string&)
-{
-    m_anzeigeLbl->showCaption();
-}
-
-void FendrelWindow::showLabel(bool shown)
-{
-    m_anzeigeLbl->setVisible(shown);
-}
-
-void FendrelWindow::colourLabel(Colour colour)
-{
-    QPalette colours = m_anzeigeLbl->palette();
-    colours.setColor(QPalette::WindowText, toQColor(colour));
-    m_anzeigeLbl->setPalette(colours);
-    update(); // the background follows the text's colour
-}
-
-void FendrelWindow::placeLabel(const Area& area, double fontPixels)
-{
-    m_anzeigeLbl->place(area, fontPixels);
 }

@@ -33,10 +33,7 @@ protected:
 private:
     void invalidate(const Area& area) override;
     Area clientArea() const override;
-    void showCaption(const std::string& caption) override;
-    void showLabel(bool shown) override;
-    void colourLabel(Colour colour) override;
-    void placeLabel(const Area& area, double fontPixels) override;
+    Form::LabelView& labelView() override { return *m_anzeigeLbl; }
 
     // Chooses the scale for the screen the window is on, and resizes to it.
     void fitScreen();

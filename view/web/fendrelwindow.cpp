@@ -5,7 +5,7 @@
 #include "view/background.h"
 #include "view/web/page.h"
 
-#include <algorithm>
+#include <utility>
 
 void FendrelWindow::viewport(double devicePixelRatio, bool touch, int roomWidth, int roomHeight, double leastFontPixels)
 {
@@ -72,35 +72,4 @@ void FendrelWindow::invalidate(const Area& area)
 Area FendrelWindow::clientArea() const
 {
     return {0, 0, m_form.scale().clientWidth(), m_form.scale().clientHeight()};
-}
-
-// The text goes on the page only while the label is shown, so that a screen reader
-// hears the report once, when it appears, not the pieces it is built from.
-void FendrelWindow::showCaption(const std::string& caption)
-{
-    if (m_labelShown)
-        fendrel_label_caption(caption.c_str());
-}
-
-void FendrelWindow::showLabel(bool shown)
-{
-    if (shown && !m_labelShown)
-        fendrel_label_caption(m_form.caption().c_str());
-    m_labelShown = shown;
-    fendrel_label_visible(shown);
-}
-
-void FendrelWindow::colourLabel(Colour colour)
-{
-    fendrel_label_forecolor(redOf(colour), greenOf(colour), blueOf(colour));
-}
-
-void FendrelWindow::placeLabel(const Area& area, double fontPixels)
-{
-    // A font made larger than the picture's still leaves room for the report's 23
-    // lines: the prompt, a blank line, twenty shots and the means. (One device pixel
-    // is kept for the browser's rounding of each line.)
-    constexpr int reportLines = 23;
-    const double line = std::min(1.2 * fontPixels, (area.height() - 1.0) / reportLines);
-    fendrel_label_place(area.left, area.top, area.width(), area.height(), fontPixels, line);
 }

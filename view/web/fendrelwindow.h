@@ -5,6 +5,7 @@
 // area, the label's included, and draws as large as the page's room lets it.
 
 #include "view/form.h"
+#include "view/web/anzeigelabel.h"
 
 class FendrelWindow final : private Form::Toolkit {
 public:
@@ -28,17 +29,14 @@ public:
 private:
     void invalidate(const Area& area) override;
     Area clientArea() const override;
-    void showCaption(const std::string& caption) override;
-    void showLabel(bool shown) override;
-    void colourLabel(Colour colour) override;
-    void placeLabel(const Area& area, double fontPixels) override;
+    Form::LabelView& labelView() override { return m_anzeigeLbl; }
 
     // Paints what the event made dirty, at once: a key's old and new post mostly overlap.
     void paintDirty();
 
     Form m_form{*this};
-    bool m_placed = false;    // the page has told its room
-    bool m_labelShown = true; // the label's text is on the page
+    AnzeigeLabel m_anzeigeLbl{m_form};
+    bool m_placed = false; // the page has told its room
     double m_leastFontPixels = 0;
     Area m_dirty;             // in device pixels
 };

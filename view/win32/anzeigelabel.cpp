@@ -27,12 +27,12 @@ void AnzeigeLabel::showCaption(const std::string& caption)
     SetWindowTextW(m_hwnd, widened(caption).c_str());
 }
 
-void AnzeigeLabel::show(bool shown)
+void AnzeigeLabel::setShown(bool shown)
 {
     ShowWindow(m_hwnd, shown ? SW_SHOWNA : SW_HIDE);
 }
 
-void AnzeigeLabel::recolour()
+void AnzeigeLabel::colour(Colour)
 {
     InvalidateRect(m_hwnd, nullptr, TRUE);
 }

@@ -246,23 +246,3 @@ Area FendrelWindow::clientArea() const
     GetClientRect(m_hwnd, &client);
     return {0, 0, client.right, client.bottom};
 }
-
-void FendrelWindow::showCaption(const std::string& caption)
-{
-    m_anzeigeLbl->showCaption(caption);
-}
-
-void FendrelWindow::showLabel(bool shown)
-{
-    m_anzeigeLbl->show(shown);
-}
-
-void FendrelWindow::colourLabel(Colour)
-{
-    m_anzeigeLbl->recolour();
-}
-
-void FendrelWindow::placeLabel(const Area& area, double fontPixels)
-{
-    m_anzeigeLbl->place(area, fontPixels);
-}

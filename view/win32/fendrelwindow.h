@@ -32,10 +32,7 @@ private:
 
     void invalidate(const Area& area) override;
     Area clientArea() const override;
-    void showCaption(const std::string& caption) override;
-    void showLabel(bool shown) override;
-    void colourLabel(Colour colour) override;
-    void placeLabel(const Area& area, double fontPixels) override;
+    Form::LabelView& labelView() override { return *m_anzeigeLbl; }
 
     HWND m_hwnd = nullptr;
     Form m_form{*this};
