@@ -237,19 +237,32 @@ var imports = {
   },
 };
 
-// The module, compiled while it downloads where the server says what it is, and from
-// its bytes where it does not; then started.
-fetch('fendrel.wasm').then(function (response) {
-  // What the C library asks of its system: only the end of the program, after a
-  // run-time error, when the page has shown it.
-  var system = {proc_exit: function () { throw 'Fendrel has ended.'; }};
-  var all = {env: imports, wasi_snapshot_preview1: system};
-  var streaming = WebAssembly.instantiateStreaming ? WebAssembly.instantiateStreaming(response.clone(), all) : Promise.reject();
-  return streaming.catch(function () {
-    return response.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, all); });
-  });
-}).then(function (module) {
-  program = module.instance.exports;
+// The module. Its bytes are kept in the browser's local storage under the digest the
+// build gives this script (moduleDigest), so that a returning visitor's page starts
+// it at once, before its first frame, where a download, even from the service worker,
+// would take a frame or two. The first visit, or a new version, downloads it.
+var system = {proc_exit: function () { throw 'Fendrel has ended.'; }}; // after a run-time error
+var modules = {env: imports, wasi_snapshot_preview1: system};
+
+function start(module) {
+  program = new WebAssembly.Instance(module, modules).exports;
   program._initialize();
   program.fendrel_start();
-});
+}
+
+var kept = '';
+try {
+  kept = localStorage.getItem('fendrel.wasm') || '';
+} catch (e) {} // no local storage: downloaded each time
+if (kept.indexOf(moduleDigest + ' ') === 0) {
+  var keptBytes = atob(kept.slice(moduleDigest.length + 1)), moduleBytes = new Uint8Array(keptBytes.length);
+  for (var i = 0; i < keptBytes.length; ++i) moduleBytes[i] = keptBytes.charCodeAt(i);
+  start(new WebAssembly.Module(moduleBytes));
+} else {
+  fetch('fendrel.wasm').then(function (response) { return response.arrayBuffer(); }).then(function (bytes) {
+    try {
+      localStorage.setItem('fendrel.wasm', moduleDigest + ' ' + btoa(String.fromCharCode.apply(null, new Uint8Array(bytes))));
+    } catch (e) {}
+    return WebAssembly.compile(bytes);
+  }).then(start);
+}
