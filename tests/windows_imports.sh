@@ -20,7 +20,7 @@ for pair in "$@"; do
         failed=1
     fi
     extra=$(comm -23 <(awk '/DLL Name/ {dll = $3} /^\t[ 0-9a-f]+\t *[0-9]+ +[A-Za-z_]/ {print dll, $NF}' <<< "$header" | sort -u) \
-                     <(awk '!/^#/ && NF {print $1, $2}' "$allowed" | sort -u))
+                     <(awk '!/^#/ {for (i = 3; i <= NF; ++i) print $1, $i}' "$allowed" | sort -u))
     if [ -n "$extra" ]; then
         printf '%s imports what is not known to be in Windows XP:\n%s\n' "$exe" "$extra"
         failed=1
