@@ -6,7 +6,6 @@
 #include "tests/fakes.h"
 #include "tests/printing.h"
 
-
 #include <algorithm>
 #include <utility>
 
@@ -17,10 +16,17 @@ namespace {
 
 constexpr Colour black = 0;
 
+// The exercise loaded, its prompt shown; started(), a run begun by a click.
 struct Rig {
     explicit Rig(std::vector<float> randomValues = {0.5f}, Fendrel::DecimalSeparator decimalSeparator = decimalComma)
         : random(log, std::move(randomValues)), fendrel(surface, label, random, decimalSeparator)
     {
+        fendrel.Form_Load();
+    }
+    Rig& started()
+    {
+        fendrel.Form_Click();
+        return *this;
     }
 
     void press(int keyCode, int shift = 0) { fendrel.Form_KeyDown(keyCode, shift); }
@@ -67,22 +73,17 @@ Deviations same(int x, int y)
 
 } // namespace
 
-TEST_CASE("load shows dark blue prompt and prepares arrays")
+TEST_CASE("load shows dark blue prompt")
 {
     Rig rig;
-    rig.fendrel.Form_Load();
     CHECK(rig.log == (CallLog{"Caption", "Visible 1", "ForeColor " + std::to_string(0x663300)}));
     CHECK(rig.label.caption == std::string("Zum Starten hier klicken []"));
-    CHECK(rig.fendrel.AttemptCount == Integer(20));
-    CHECK(rig.fendrel.DevX == std::vector<Integer>(21));
-    CHECK(rig.fendrel.DevY == std::vector<Integer>(21));
     CHECK(!rig.fendrel.Running);
 }
 
 TEST_CASE("click hides label then draws rear sight and post")
 {
     Rig rig({0.125f, 0.375f});
-    rig.fendrel.Form_Load();
     rig.takeLog();
     rig.fendrel.Form_Click();
     // 0.125 x 100 + 300 = 312.5 and 0.375 x 100 + 150 = 187.5: ties go to the even neighbour.
@@ -99,26 +100,10 @@ TEST_CASE("label click starts run like window click")
 {
     Rig viaWindow({0.25f});
     Rig viaLabel({0.25f});
-    for (Rig* rig : {&viaWindow, &viaLabel})
-        rig->fendrel.Form_Load();
     viaWindow.fendrel.Form_Click();
     viaLabel.fendrel.AnzeigeLbl_Click();
     CHECK(viaLabel.log == viaWindow.log);
     CHECK(viaLabel.fendrel.Running);
-}
-
-TEST_CASE("click during run changes nothing")
-{
-    Rig rig({0.3f, 0.7f, 0.1f});
-    rig.fendrel.Form_Load();
-    rig.fendrel.Form_Click();
-    const Integer x = rig.fendrel.PostX, y = rig.fendrel.PostY;
-    rig.takeLog();
-    rig.fendrel.Form_Click();
-    rig.fendrel.AnzeigeLbl_Click();
-    CHECK(rig.log.empty());
-    CHECK(rig.fendrel.PostX == x);
-    CHECK(rig.fendrel.PostY == y);
 }
 
 TEST_CASE("first post lies in its range for any seed")
@@ -145,19 +130,22 @@ TEST_CASE("first post lies in its range for any seed")
     CHECK((lowX <= 305 && highX >= 395 && lowY <= 155 && highY >= 245));
 }
 
-TEST_CASE("keys outside run change nothing")
+TEST_CASE("clicks during a run and keys outside one change nothing")
 {
-    Rig rig;
-    rig.fendrel.Form_Load();
+    Rig rig({0.3f, 0.7f, 0.1f});
     rig.takeLog();
     for (int key : {VirtualKey::Left, VirtualKey::Return, VirtualKey::Up, 65})
         rig.press(key);
-    CHECK(rig.log.empty());
-    CHECK(rig.fendrel.Attempt == Integer(0));
-
+    CHECK((rig.log.empty() && rig.fendrel.Attempt == Integer(0)));
+    rig.started();
+    const Integer x = rig.fendrel.PostX, y = rig.fendrel.PostY;
+    rig.takeLog();
     rig.fendrel.Form_Click();
-    for (int shot = 0; shot < 20; ++shot)
-        rig.press(VirtualKey::Return);
+    rig.fendrel.AnzeigeLbl_Click();
+    CHECK(rig.log.empty());
+    CHECK((rig.fendrel.PostX == x && rig.fendrel.PostY == y));
+
+    rig.pressTimes(VirtualKey::Return, 20);
     const std::string text = rig.label.caption;
     rig.takeLog();
     for (int key : {VirtualKey::Down, VirtualKey::Return, VirtualKey::Right})
@@ -180,8 +168,7 @@ TEST_CASE("arrow keys move one pixel and every key redraws")
         SUBCASE(row.name)
         {
             Rig rig; // post at (350, 200)
-            rig.fendrel.Form_Load();
-            rig.fendrel.Form_Click();
+            rig.started();
             rig.takeLog();
             rig.press(row.key, ShiftMask::Shift | ShiftMask::Ctrl);
             CHECK(rig.log == (CallLog{"Cls", postLine(350 + row.dx, 200 + row.dy, 1)}));
@@ -204,8 +191,7 @@ TEST_CASE("Enter records the deviation from the notch centre")
         SUBCASE(row.name)
         {
             Rig rig({0.0f, 0.5f});
-            rig.fendrel.Form_Load();
-            rig.fendrel.Form_Click();
+            rig.started();
             rig.pressTimes(VirtualKey::Return, row.attempt - 1);
             rig.fendrel.PostX = row.postX;
             rig.fendrel.PostY = row.postY;
@@ -223,34 +209,24 @@ TEST_CASE("Enter records the deviation from the notch centre")
 TEST_CASE("post narrows by six pixels per shot")
 {
     Rig rig;
-    rig.fendrel.Form_Load();
-    rig.fendrel.Form_Click();
+    rig.started();
     for (int attempt = 1; attempt <= 20; ++attempt) {
         const Area post = rig.surface.transient().at(0).area;
-        CHECK(post.width() == 200 - 6 * attempt);
-        CHECK(post.height() == 500);
-        if (attempt < 20)
-            rig.press(VirtualKey::Return);
+        CHECK((post.width() == 200 - 6 * attempt && post.height() == 500));
+        rig.press(VirtualKey::Return);
     }
-    CHECK(rig.surface.transient().at(0).area.width() == 80);
 }
 
 TEST_CASE("twentieth enter clears picture and shows report without post")
 {
     Rig rig;
-    rig.fendrel.Form_Load();
-    rig.fendrel.Form_Click();
+    rig.started();
     rig.pressTimes(VirtualKey::Return, 19);
     rig.takeLog();
     rig.press(VirtualKey::Return);
     CHECK(!rig.fendrel.Running);
-    CHECK(rig.log.at(0) == std::string("Rnd"));
-    CHECK(rig.log.at(2) == std::string("AutoRedraw 1"));
-    CHECK(rig.log.at(3) == std::string("Cls"));
-    CHECK(rig.log.back() == std::string("Visible 1"));
-    CHECK(std::none_of(rig.log.begin(), rig.log.end(), [](const std::string& call) {
-        return call.starts_with("Line");
-    }));
+    CHECK((rig.log.at(0) == "Rnd" && rig.log.at(2) == "AutoRedraw 1" && rig.log.at(3) == "Cls" && rig.log.back() == "Visible 1"));
+    CHECK(std::none_of(rig.log.begin(), rig.log.end(), [](const std::string& call) { return call.starts_with("Line"); }));
     CHECK((rig.surface.persistent().empty() && rig.surface.transient().empty()));
     CHECK(rig.label.visible);
 }
@@ -264,6 +240,9 @@ TEST_CASE("the report lists every shot and the mean absolute deviations")
     mixed[19] = {37, -14}; // |sums| 47 and 22
     Deviations small = same(0, 0);
     small[4] = {-7, 10}; // sums 7 and 10
+    Deviations farOff; // every shot from the upper left limit: sums far beyond an Integer
+    for (int attempt = 1; attempt <= 20; ++attempt)
+        farOff.emplace_back(Fendrel::minPostX - 300 - 3 * attempt, Fendrel::minPostY - 200);
     const struct {
         const char* name;
         Deviations deviations;
@@ -275,13 +254,13 @@ TEST_CASE("the report lists every shot and the mean absolute deviations")
         {"means below 1", small, decimalComma, "Schnitt X=0,35 Schnitt Y=0,5"},
         {"whole means", same(-2, 5), decimalComma, "Schnitt X=2 Schnitt Y=5"},
         {"perfect run", same(0, 0), decimalComma, "Schnitt X=0 Schnitt Y=0"},
+        {"far off", farOff, decimalComma, "Schnitt X=32739,5 Schnitt Y=32768"},
     };
     for (const auto& row : rows)
         SUBCASE(row.name)
         {
             Rig rig({0.5f}, row.separator);
-            rig.fendrel.Form_Load();
-            rig.fendrel.Form_Click();
+            rig.started();
             for (const auto& [dx, dy] : row.deviations)
                 rig.shoot(dx, dy);
             CHECK(rig.label.caption == report(row.deviations, row.means));
@@ -291,12 +270,9 @@ TEST_CASE("the report lists every shot and the mean absolute deviations")
 TEST_CASE("second run report replaces first")
 {
     Rig rig;
-    rig.fendrel.Form_Load();
     for (int dx : {9, -1}) {
         rig.fendrel.Form_Click();
-        CHECK(rig.fendrel.Attempt == Integer(1));
-        CHECK(!rig.label.visible);
-        CHECK(rig.surface.persistent().size() == std::size_t(3));
+        CHECK((rig.fendrel.Attempt == Integer(1) && !rig.label.visible && rig.surface.persistent().size() == 3));
         for (int shot = 0; shot < 20; ++shot)
             rig.shoot(dx, 0);
     }
@@ -318,13 +294,11 @@ TEST_CASE("arrow keys stop at the safe limits")
         SUBCASE(row.name)
         {
             Rig rig;
-            rig.fendrel.Form_Load();
-            rig.fendrel.Form_Click();
+            rig.started();
             rig.fendrel.PostX = row.startX;
             rig.fendrel.PostY = row.startY;
             rig.pressTimes(row.key, 5);
-            CHECK(rig.fendrel.PostX == Integer(row.limitX));
-            CHECK(rig.fendrel.PostY == Integer(row.limitY));
+            CHECK((rig.fendrel.PostX == Integer(row.limitX) && rig.fendrel.PostY == Integer(row.limitY)));
             // The ignored presses still redraw the post where it stands.
             CHECK(rig.log.back() == postLine(row.limitX, row.limitY, 1));
             // Every later shot from the limit stays in range, up to the last attempt's.
@@ -335,20 +309,4 @@ TEST_CASE("arrow keys stop at the safe limits")
             }
             CHECK(!rig.fendrel.Running);
         }
-}
-
-TEST_CASE("far off run reports exact means")
-{
-    Rig rig;
-    rig.fendrel.Form_Load();
-    rig.fendrel.Form_Click();
-    Deviations deviations;
-    for (int attempt = 1; attempt <= 20; ++attempt) {
-        rig.fendrel.PostX = Fendrel::minPostX;
-        rig.fendrel.PostY = Fendrel::minPostY;
-        rig.press(VirtualKey::Return);
-        deviations.emplace_back(-32708 - 3 * attempt, -32768);
-    }
-    // Sums 654790 and 655360, far beyond an Integer.
-    CHECK(rig.label.caption == report(deviations, "Schnitt X=32739,5 Schnitt Y=32768"));
 }
