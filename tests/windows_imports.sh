@@ -25,11 +25,9 @@ for pair in "$@"; do
         printf '%s imports what is not known to be in Windows XP:\n%s\n' "$exe" "$extra"
         failed=1
     fi
-    for field in OSystem Subsystem; do
-        version=$(awk -v major="Major${field}Version" -v minor="Minor${field}Version" \
-                      '$1 == major {a = $2} $1 == minor {b = $2} END {print a "." b}' <<< "$header")
+    for version in $(awk '/^Major(OSystem|Subsystem)Version/ {major = $2} /^Minor(OSystem|Subsystem)Version/ {print major "." $2}' <<< "$header"); do
         if [ "$(printf '%s\n' "$version" "$xp" | sort -V | tail -n 1)" != "$xp" ]; then
-            echo "$exe asks for Windows $version ($field), newer than XP's $xp"
+            echo "$exe asks for Windows $version, newer than XP's $xp"
             failed=1
         fi
     done

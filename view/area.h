@@ -14,7 +14,6 @@ struct Area {
     constexpr int width() const { return right - left; }
     constexpr int height() const { return bottom - top; }
     constexpr bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-    constexpr Area scaled(int factor) const { return {left * factor, top * factor, right * factor, bottom * factor}; }
     constexpr bool empty() const { return right <= left || bottom <= top; }
     constexpr Area intersected(const Area& other) const
     {
