@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Start of the browser front end: the page's client area wired to the exercise. The
-// page starts it through fendrel_start and sends its events through the other
-// exported functions below; between them the browser's own event loop runs.
+// page starts it through fendrel_start, gives it the client area's width through
+// fendrel_viewport, and sends its events through the other exported functions below;
+// between them the browser's own event loop runs.
 #include "app/program.h"
 #include "runtime/errorreport.h"
 #include "runtime/randomsequence.h"
@@ -27,15 +28,9 @@ MouseButton buttonOf(int button)
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void fendrel_viewport(double devicePixelRatio, bool touch, int roomWidth, int roomHeight,
-                                           double leastFontPixels)
+EMSCRIPTEN_KEEPALIVE void fendrel_viewport(int clientWidth)
 {
-    program->window().viewport(devicePixelRatio, touch, roomWidth, roomHeight, leastFontPixels);
-}
-
-EMSCRIPTEN_KEEPALIVE void fendrel_repaint()
-{
-    program->window().repaint();
+    program->window().viewport(clientWidth);
 }
 
 EMSCRIPTEN_KEEPALIVE void fendrel_mouse_down(int button, int x, int y, bool secondOfDoubleClick)
@@ -65,7 +60,6 @@ EMSCRIPTEN_KEEPALIVE void fendrel_start()
     static RandomSequence random([] { return static_cast<std::uint64_t>(fendrel_clock() * 1e6); });
     static Program<FendrelWindow> webProgram(random, userDecimalSeparator);
     program = &webProgram;
-    fendrel_attach();
 }
 
 } // extern "C"

@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: MIT
-# The browser front end: one static site in site/, with the program as fendrel.wasm
-# and the page's script fendrel.js, its page, stylesheet, web app manifest, icons and
-# a service worker that keeps all of them for offline use; and the site as a zip
-# beside it.
+# The browser front end: one static site in site/, with the program as fendrel.wasm,
+# its page (stylesheet and script inside), web app manifest, icons and a service worker
+# that keeps all of them for offline use; and the site as a zip beside it.
 add_library(fendrel_web STATIC
     view/web/anzeigelabel.cpp
     view/web/decimalseparator.cpp
@@ -19,39 +18,41 @@ set_target_properties(fendrel PROPERTIES SUFFIX .wasm RUNTIME_OUTPUT_DIRECTORY $
 target_link_options(fendrel PRIVATE --no-entry -sSTANDALONE_WASM -sERROR_ON_UNDEFINED_SYMBOLS=0
     -sWARN_ON_UNDEFINED_SYMBOLS=0 -sMALLOC=none -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=262144 -sTOTAL_STACK=65536)
 
-# The page's script, its three parts minified into one, in a function of its own, and
-# told the module's digest.
+# The page's script, its three parts minified into one by terser, in a function of its
+# own; and the page with that script, its stylesheet and the label as the exercise
+# shows it at its start inside, written by the module itself.
 set(scripts view/web/pagestart.js view/web/keypad.js view/web/page.js)
 list(TRANSFORM scripts PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
-find_program(TERSER terser REQUIRED)
-add_custom_command(OUTPUT ${site}/fendrel.js
-    COMMAND ${CMAKE_COMMAND} -DTERSER=${TERSER} -DMODULE=$<TARGET_FILE:fendrel> -DOUTPUT=${site}/fendrel.js
-            "-DSCRIPTS=${scripts}" -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/pagescript.cmake
-    DEPENDS fendrel ${scripts} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/pagescript.cmake VERBATIM)
-
-# The page with its stylesheet inside, its web app manifest, and the icons made from
-# the same SVG as the desktops': the SVG itself for every size, and a PNG of 192
-# pixels for the systems that want one, its bytes packed as tightly as zopflipng
-# can without changing a pixel.
 set(web ${CMAKE_CURRENT_SOURCE_DIR}/data/web)
+find_program(TERSER terser REQUIRED)
+find_program(NODEJS node REQUIRED)
+add_custom_command(OUTPUT ${site}/index.html
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${TERSER} ${scripts} --compress passes=2 --mangle
+            --enclose -o fendrel.js
+    COMMAND ${NODEJS} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/writepage.js ${web}/index.html ${web}/fendrel.css fendrel.js
+            $<TARGET_FILE:fendrel> ${site}/index.html
+    DEPENDS fendrel ${scripts} ${web}/index.html ${web}/fendrel.css ${CMAKE_CURRENT_SOURCE_DIR}/cmake/writepage.js
+    VERBATIM)
+
+# Its web app manifest, and the icons made from the same SVG as the desktops': the SVG
+# itself for every size, and a PNG of 192 pixels for the systems that want one, its
+# bytes packed as tightly as zopflipng can without changing a pixel.
 set(svg ${CMAKE_CURRENT_SOURCE_DIR}/data/${FENDREL_APP_ID}.svg)
-set(page index.html manifest.webmanifest ${FENDREL_APP_ID}.svg icon-192.png)
-list(TRANSFORM page PREPEND ${site}/ OUTPUT_VARIABLE page_files)
+set(icons manifest.webmanifest ${FENDREL_APP_ID}.svg icon-192.png)
+list(TRANSFORM icons PREPEND ${site}/ OUTPUT_VARIABLE icon_files)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(ZOPFLIPNG zopflipng REQUIRED)
-add_custom_command(OUTPUT ${page_files}
-    COMMAND ${PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/inlinestyle.py ${web}/index.html ${web}/fendrel.css
-            ${site}/index.html
+add_custom_command(OUTPUT ${icon_files}
     COMMAND ${CMAKE_COMMAND} -E copy ${web}/manifest.webmanifest ${svg} ${site}
     COMMAND ${RSVG_CONVERT} -w 192 -h 192 ${svg} -o icon-192-drawn.png
     COMMAND ${ZOPFLIPNG} -y --iterations=15 --filters=0me icon-192-drawn.png ${site}/icon-192.png
-    DEPENDS ${web}/index.html ${web}/fendrel.css ${web}/manifest.webmanifest ${svg}
-            ${CMAKE_CURRENT_SOURCE_DIR}/cmake/inlinestyle.py VERBATIM)
-set(files fendrel.js fendrel.wasm ${page})
+    DEPENDS ${web}/manifest.webmanifest ${svg} VERBATIM)
+set(page_files ${site}/index.html ${icon_files})
+set(files fendrel.wasm index.html ${icons})
 add_custom_command(OUTPUT ${site}/sw.js
     COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${web}/sw.js.in -DOUTPUT=sw.js -DFENDREL_VERSION=${PROJECT_VERSION} "-DFILES=${files}"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/webcache.cmake
-    DEPENDS fendrel ${site}/fendrel.js ${page_files} ${web}/sw.js.in ${CMAKE_CURRENT_SOURCE_DIR}/cmake/webcache.cmake
+    DEPENDS fendrel ${page_files} ${web}/sw.js.in ${CMAKE_CURRENT_SOURCE_DIR}/cmake/webcache.cmake
     WORKING_DIRECTORY ${site} VERBATIM)
 
 # What a static web host needs, and nothing else: the zip holds exactly the files of

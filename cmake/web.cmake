@@ -8,9 +8,9 @@ set(CMAKE_CROSSCOMPILING_EMULATOR node --no-experimental-fetch)
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 # As small as it can be: the page's module has no use for exceptions or run-time type
 # information (a run-time error ends the program through its error report), is
-# optimised for size as a whole at link time, libc++'s strings with it rather than
-# taken ready-made, and copies memory with the bulk memory instructions every engine
-# has had since 2021.
-set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti -flto -mbulk-memory -D_LIBCPP_DISABLE_EXTERN_TEMPLATE")
+# optimised for size as a whole at link time, and libc++'s strings with it rather than
+# taken ready-made. It uses no WebAssembly feature that a browser of .browserslistrc
+# lacks: none beyond the first version's (bulk memory, for one, came with Safari 15.1).
+set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti -flto -D_LIBCPP_DISABLE_EXTERN_TEMPLATE")
 set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG" CACHE STRING "")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fno-exceptions -fno-rtti -flto -mbulk-memory")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fno-exceptions -fno-rtti -flto")

@@ -24,30 +24,6 @@ TEST_CASE("the window's scale steps down until the window fits its screen")
         }
 }
 
-TEST_CASE("the page's scale is whole with a mouse and below a ratio of 2, as large as fits on a touch screen")
-{
-    const struct {
-        const char* name;
-        double ratio;
-        bool touch;
-        int roomWidth, roomHeight;
-        Scale scale;
-    } rows[] = {
-        {"a desktop, room for more", 1, false, 3000, 3000, Scale::whole(1)},
-        {"a desktop at 2", 2, false, 1600, 1200, Scale::whole(2)},
-        {"a desktop window too small", 1, false, 600, 500, Scale(600)},
-        {"a phone at 1.75", 1.75, true, 1100, 700, Scale::whole(1)},
-        {"a phone at 2.625", 2.625, true, 1855, 1039, Scale(1437)},
-    };
-    for (const auto& row : rows)
-        SUBCASE(row.name)
-        {
-            const Scale scale = WindowLayout::pageScale(row.ratio, row.touch, row.roomWidth, row.roomHeight);
-            CHECK(scale.clientWidth() == row.scale.clientWidth());
-            CHECK(scale.clientHeight() <= row.roomHeight);
-        }
-}
-
 TEST_CASE("a theme's colour stays behind the label only where its text can be read (4.5:1)")
 {
     const Colour darkBlue = rgb(0, 51, 102);

@@ -17,11 +17,10 @@ void Form::dirty(const Area& area)
     m_toolkit.invalidate(m_scale.device(area));
 }
 
-void Form::rescale(const Scale& scale, double leastFontPixels)
+void Form::rescale(const Scale& scale)
 {
     m_scale = scale;
-    m_toolkit.labelView().place(scale.device(WindowLayout::label),
-                                std::max(WindowLayout::fontPixelSize * scale.factor(), leastFontPixels));
+    m_toolkit.labelView().place(scale.device(WindowLayout::label), WindowLayout::fontPixelSize * scale.factor());
     m_toolkit.invalidate(m_toolkit.clientArea());
 }
 

@@ -53,8 +53,8 @@ public:
     DisplayLabel& anzeigeLbl() { return m_label; }
     void handEventsTo(FormEvents& events) { m_events = &events; }
 
-    // Draws at this scale from now on; the label's font at least so many device pixels.
-    void rescale(const Scale& scale, double leastFontPixels = 0);
+    // Draws at this scale from now on.
+    void rescale(const Scale& scale);
     const Scale& scale() const { return m_scale; }
 
     // The toolkit's events, places in device pixels of the client area.

@@ -12,7 +12,6 @@
 #include "view/area.h"
 #include "view/windowlayout.h"
 
-#include <algorithm>
 #include <cstdint>
 
 class Scale {
@@ -65,21 +64,6 @@ constexpr int fittingScale(double displayScale, int frameWidth, int frameHeight,
            && (clientWidth * scale + frameWidth > availableWidth || clientHeight * scale + frameHeight > availableHeight))
         --scale;
     return scale;
-}
-
-// The page's scale in a room of so many device pixels, at so many device pixels per
-// CSS pixel. As on the desktops, a whole number of device pixels per picture pixel, the
-// most that fits up to the ratio made whole; but on a touch screen of a ratio of 2 or
-// more, whose pixels are too small for the eye to tell one more from one less, as
-// large as fits; and where not even one device pixel per picture pixel fits, smaller,
-// so that the whole client area can be seen.
-constexpr Scale pageScale(double ratio, bool touch, int roomWidth, int roomHeight)
-{
-    // The widest client area whose height, floor(573 x width / 792), fits the room.
-    const int fitting = std::max(1, std::min(roomWidth, ((roomHeight + 1) * clientWidth - 1) / clientHeight));
-    if (fitting < clientWidth || (touch && ratio >= 2))
-        return Scale(fitting);
-    return Scale::whole(std::min(fitting / clientWidth, wholeScale(ratio)));
 }
 
 } // namespace WindowLayout

@@ -4,8 +4,6 @@
 
 #include "view/web/page.h"
 
-#include <algorithm>
-
 // The text goes on the page only while the label is shown, so that a screen reader
 // hears the report once, when it appears, not the pieces it is built from.
 void AnzeigeLabel::showCaption(const std::string& caption)
@@ -27,12 +25,6 @@ void AnzeigeLabel::colour(Colour colour)
     fendrel_label_forecolor(redOf(colour), greenOf(colour), blueOf(colour));
 }
 
-void AnzeigeLabel::place(const Area& area, double fontPixels)
-{
-    // A font made larger than the picture's still leaves room for the report's 23
-    // lines: the prompt, a blank line, twenty shots and the means. (One device pixel
-    // is kept for the browser's rounding of each line.)
-    constexpr int reportLines = 23;
-    const double line = std::min(1.2 * fontPixels, (area.height() - 1.0) / reportLines);
-    fendrel_label_place(area.left, area.top, area.width(), area.height(), fontPixels, line);
-}
+// The page places the label itself, as it lays itself out before the module has
+// started (view/web/page.js).
+void AnzeigeLabel::place(const Area&, double) {}

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The browser's main window: painting, the page's events, the scale and the label.
+// The browser's main window: painting, the page's events and the scale.
 #include "view/web/fendrelwindow.h"
 
 #include "view/background.h"
@@ -7,21 +7,10 @@
 
 #include <utility>
 
-void FendrelWindow::viewport(double devicePixelRatio, bool touch, int roomWidth, int roomHeight, double leastFontPixels)
+void FendrelWindow::viewport(int clientWidth)
 {
-    const Scale scale = WindowLayout::pageScale(devicePixelRatio, touch, roomWidth, roomHeight);
-    if (m_placed && m_form.scale() == scale && m_leastFontPixels == leastFontPixels)
-        return;
     m_placed = true;
-    m_leastFontPixels = leastFontPixels;
-    fendrel_client_size(scale.clientWidth(), scale.clientHeight());
-    m_form.rescale(scale, leastFontPixels);
-    paintDirty();
-}
-
-void FendrelWindow::repaint()
-{
-    invalidate(clientArea());
+    m_form.rescale(Scale(clientWidth));
     paintDirty();
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 // The browser's main window: the toolkit's side of the Form, the page's client area, a
 // canvas with the label element above it. It gets every mouse event of the client
-// area, the label's included, and draws as large as the page's room lets it.
+// area, the label's included, and draws at the width the page gives it.
 
 #include "view/form.h"
 #include "view/web/anzeigelabel.h"
@@ -20,11 +20,9 @@ public:
     void keyDown(int keyCode, int shift);
     // A screen reader's activation of the label.
     void labelActivated();
-    // The room for the client area, in device pixels, the device pixel ratio, whether
-    // the pointer is a finger, and the least size of the label's font.
-    void viewport(double devicePixelRatio, bool touch, int roomWidth, int roomHeight, double leastFontPixels);
-    // The whole client area, after the page gave the canvas other pixels.
-    void repaint();
+    // The client area's width in device pixels, from the page's layout; its canvas is
+    // blank and is drawn anew.
+    void viewport(int clientWidth);
 
 private:
     void invalidate(const Area& area) override;
@@ -36,7 +34,6 @@ private:
 
     Form m_form{*this};
     AnzeigeLabel m_anzeigeLbl{m_form};
-    bool m_placed = false; // the page has told its room
-    double m_leastFontPixels = 0;
-    Area m_dirty;             // in device pixels
+    bool m_placed = false; // the page has told its width
+    Area m_dirty;          // in device pixels
 };

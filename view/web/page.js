@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: MIT
-// The page's side of the browser front end, the last part of fendrel.js: it loads the
-// module and gives it the canvas, the label element and the page's events, with the
-// keypad of keypad.js. It holds no exercise logic; the C++ side decides what an event
-// means and what to draw.
+// The page's side of the browser front end, the last part of its script: it lays the
+// page out, starts the module and gives it the canvas, the label element and the
+// page's events, with the keypad of keypad.js. It holds no exercise logic; the C++
+// side decides what an event means and what to draw.
+//
+// The page's first frame does not wait for the module: the build wrote the prompt
+// that the exercise shows at its start into the page, and this script, run as the
+// page is read, lays the page out at once. An event that comes before the module has
+// started waits for it.
 
 var client = document.getElementById('fendrel');
 var canvas = client.querySelector('canvas');
-var context = canvas.getContext('2d', {alpha: false});
+var context;          // the canvas's, once the module draws; until then the canvas is clear
 var label = document.getElementById('AnzeigeLbl');
 var program;          // the module's exports, once it has started
+var waiting = [];     // the events before that: the name of the export, its arguments
 var stopped = false;  // after a run-time error the page takes no more input
-var clientSize = [0, 0]; // the client area in device pixels
+var clientWidth = 0;  // the client area in device pixels; its height follows from the picture's
 var clientTop = 0;    // device pixels above it: the margin, and the request to turn
-var labelPlace = [0, 0, 0, 0, 0, 0]; // left, top, width, height, font size, line height
+var leastFont = 0;    // device pixels the label's font has at least
 var ratio = 1;
 var resolution;       // the media query that tells of a change of the ratio
 var fillColour = -1;  // the canvas's fill now, red << 16 | green << 8 | blue
@@ -34,21 +40,47 @@ function css(devicePixels) {
   return devicePixels / ratio + 'px';
 }
 
-function layOut() {
-  var m = margin(), style = client.style;
-  style.left = css(m);
-  style.top = css(clientTop);
-  style.width = canvas.style.width = css(clientSize[0]);
-  style.height = canvas.style.height = css(clientSize[1]);
-  ['left', 'top', 'width', 'height', 'fontSize', 'lineHeight'].forEach(function (property, i) {
-    label.style[property] = css(labelPlace[i]);
-  });
-  layOutKeypad(m, clientTop, clientSize[0], clientSize[1], ratio);
+// The client area's width in device pixels, in a room of so many. As on the desktops,
+// a whole number of device pixels per picture pixel, the most that fits up to the
+// ratio made whole (halves up); but on a touch screen of a ratio of 2 or more, whose
+// pixels are too small for the eye to tell one more from one less, as large as fits;
+// and where not even one device pixel per picture pixel fits, smaller, so that the
+// whole client area can be seen. A picture edge x then lies on the device pixel
+// floor(x * width / 792) (view/scale.h).
+function widthIn(room, touch) {
+  // The widest client area whose height, floor(573 x width / 792), fits the room.
+  var fitting = Math.max(1, Math.min(room[0], Math.floor(((room[1] + 1) * 792 - 1) / 573)));
+  if (fitting < 792 || (touch && ratio >= 2)) return fitting;
+  return 792 * Math.min(Math.floor(fitting / 792), ratio < 1.5 ? 1 : Math.floor(ratio + 0.5));
 }
 
-// Tells the C++ side the room for the client area in device pixels, at every change
-// of size and of the device pixel ratio (zoom, another screen), and when the keypad
-// comes or goes.
+function layOut() {
+  var m = margin(), height = Math.floor(573 * clientWidth / 792), style = client.style;
+  var at = function (x) { return Math.floor(x * clientWidth / 792); };
+  style.left = css(m);
+  style.top = css(clientTop);
+  style.width = canvas.style.width = css(clientWidth);
+  style.height = canvas.style.height = css(height);
+  // The label where every window has it (WindowLayout::label), its font 19 picture
+  // pixels or `leastFont`, whichever is larger; the line no higher than leaves room for
+  // the report's 23 lines, the prompt, a blank line, twenty shots and the means (a
+  // device pixel kept for the browser's rounding of each).
+  var top = at(8), labelHeight = at(561) - top, font = Math.max(19 * clientWidth / 792, leastFont);
+  [at(8), top, at(777) - at(8), labelHeight, font, Math.min(1.2 * font, (labelHeight - 1) / 23)].forEach(function (value, i) {
+    label.style[['left', 'top', 'width', 'height', 'fontSize', 'lineHeight'][i]] = css(value);
+  });
+  layOutKeypad(m, clientTop, clientWidth, height, ratio);
+  // The canvas holds exactly the pixels the program draws, whatever size the browser
+  // tells for its box; a new size clears it, and the program draws it anew.
+  if (canvas.width === clientWidth && canvas.height === height) return;
+  canvas.width = clientWidth;
+  canvas.height = height;
+  fillColour = -1; // a new size resets the context's fill
+  if (program) program.fendrel_viewport(clientWidth);
+}
+
+// Lays the page out in the room the viewport gives, at every change of size and of the
+// device pixel ratio (zoom, another screen), and when the keypad comes or goes.
 function viewport() {
   // Whatever the browser says, a ratio that can be drawn at: no canvas of a size no
   // browser allocates.
@@ -80,27 +112,12 @@ function viewport() {
   if (turn) best = choose(turn);
   padPlace = best.place;
   clientTop = m + turn;
-  program.fendrel_viewport(ratio, keypadShown(), best.room[0], best.room[1], legible ? 12 * ratio : 0);
-  if (clientSize[0]) layOut();
+  leastFont = legible ? 12 * ratio : 0;
+  clientWidth = widthIn(best.room, keypadShown());
+  layOut();
   // Kept, so that the query lives on until the ratio changes.
   resolution = window.matchMedia && matchMedia('(resolution: ' + ratio + 'dppx)');
   if (resolution && resolution.addEventListener) resolution.addEventListener('change', viewport, {once: true});
-}
-
-// Where the browser tells the canvas's size in device pixels, and the layout gives it
-// other device pixels than asked for (at a ratio like 1.1), the canvas gets exactly
-// those, so that its pixels stay the screen's. Elsewhere (WebKit) the canvas keeps the
-// size the scale gives it, which the layout makes whole.
-function followDevicePixels() {
-  if (!window.ResizeObserverEntry || !('devicePixelContentBoxSize' in ResizeObserverEntry.prototype)) return;
-  new ResizeObserver(function (entries) {
-    var box = entries[0].devicePixelContentBoxSize[0];
-    if (box.inlineSize === canvas.width && box.blockSize === canvas.height) return;
-    canvas.width = box.inlineSize;
-    canvas.height = box.blockSize;
-    fillColour = -1;
-    program.fendrel_repaint();
-  }).observe(canvas, {box: 'device-pixel-content-box'});
 }
 
 // Only the report needs it, and the first Intl call loads the browser's locale data,
@@ -116,27 +133,32 @@ function learnSeparator() {
   separator = separator || '.';
 }
 
+// Hands an event to the module, or keeps it until the module has started.
+function send(name, args) {
+  if (stopped) return;
+  if (program) program[name].apply(null, args);
+  else waiting.push([name, args]);
+}
+
 function at(event) {
   var box = client.getBoundingClientRect();
   return [Math.floor((event.clientX - box.left) * ratio), Math.floor((event.clientY - box.top) * ratio)];
 }
 
 function pressed(event) {
-  if (stopped) return;
   client.focus();
   var place = at(event);
-  program.fendrel_mouse_down(event.button, place[0], place[1], event.detail === 2);
+  send('fendrel_mouse_down', [event.button, place[0], place[1], event.detail === 2]);
 }
 
 // Released anywhere: outside the client area it completes no click.
 function released(event) {
-  if (stopped) return;
   var place = at(event);
-  program.fendrel_mouse_up(event.button, place[0], place[1]);
+  send('fendrel_mouse_up', [event.button, place[0], place[1]]);
 }
 
 function keyDown(code, shift) {
-  if (!stopped) program.fendrel_key_down(code, shift);
+  send('fendrel_key_down', [code, shift]);
 }
 
 // The module's memory as bytes, anew each time: it may have grown.
@@ -157,49 +179,6 @@ function rgb(red, green, blue) {
 
 // What the C++ side calls (view/web/page.h).
 var imports = {
-  fendrel_attach: function () {
-    client.addEventListener('mousedown', pressed);
-    addEventListener('mouseup', released);
-    // A finger or a pen, the primary one, by its pointer events; the mouse events a
-    // browser would make of them follow no more. The mouse keeps its own, as on any
-    // desktop.
-    var touch = function (handle) {
-      return function (event) {
-        if (event.pointerType === 'mouse' || !event.isPrimary) return;
-        event.preventDefault();
-        handle(event);
-      };
-    };
-    client.addEventListener('pointerdown', touch(pressed));
-    addEventListener('pointerup', touch(released));
-    client.addEventListener('contextmenu', function (event) { if (keypadShown()) event.preventDefault(); });
-    client.addEventListener('keydown', function (event) {
-      var code = keyCodes[event.key];
-      if (code) event.preventDefault(); // no scrolling; other keys keep their meaning
-      keyDown(code || event.keyCode || 0, (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0));
-    });
-    attachKeypad(function (code) { keyDown(code, 0); }, viewport);
-    // The mouse passes through the label; a click that reaches it comes from assistive
-    // technology, which activates the label as the press action does.
-    label.addEventListener('click', function () {
-      if (!stopped) program.fendrel_label_activated();
-    });
-    addEventListener('resize', viewport);
-    followDevicePixels();
-    viewport();
-    client.focus();
-    pageStarting = false;
-    (window.requestIdleCallback || setTimeout)(learnSeparator);
-    // Without one (a private window, say), the page still works, only not offline.
-    if (navigator.serviceWorker) navigator.serviceWorker.register('sw.js').catch(function () {});
-  },
-  fendrel_client_size: function (width, height) {
-    clientSize = [width, height];
-    canvas.width = width;
-    canvas.height = height;
-    fillColour = -1; // a new size resets the context's fill
-    layOut();
-  },
   fendrel_fill: function (x, y, width, height, red, green, blue) {
     var colour = red << 16 | green << 8 | blue;
     if (colour !== fillColour) {
@@ -217,10 +196,6 @@ var imports = {
   fendrel_label_forecolor: function (red, green, blue) {
     label.style.color = rgb(red, green, blue);
   },
-  fendrel_label_place: function (left, top, width, height, fontPixels, linePixels) {
-    labelPlace = [left, top, width, height, fontPixels, linePixels];
-    layOut();
-  },
   fendrel_decimal_separator: function (buffer, size) {
     learnSeparator();
     var bytes = new TextEncoder().encode(separator).subarray(0, size - 1);
@@ -236,33 +211,67 @@ var imports = {
     replaceClientWith(text(message));
   },
 };
-
-// The module. Its bytes are kept in the browser's local storage under the digest the
-// build gives this script (moduleDigest), so that a returning visitor's page starts
-// it at once, before its first frame, where a download, even from the service worker,
-// would take a frame or two. The first visit, or a new version, downloads it.
 var system = {proc_exit: function () { throw 'Fendrel has ended.'; }}; // after a run-time error
-var modules = {env: imports, wasi_snapshot_preview1: system};
 
-function start(module) {
-  program = new WebAssembly.Instance(module, modules).exports;
+function start(instance) {
+  program = instance.exports;
+  context = canvas.getContext('2d', {alpha: false});
   program._initialize();
   program.fendrel_start();
+  program.fendrel_viewport(clientWidth);
+  pageStarting = false;
+  waiting.forEach(function (event) { send(event[0], event[1]); });
+  // Version 1.2 kept the module's bytes in local storage; nothing reads them now.
+  try { localStorage.removeItem('fendrel.wasm'); } catch (e) {}
+  // What can wait until the exercise has started, so as not to hold it up.
+  (window.requestIdleCallback || setTimeout)(learnSeparator);
+  // Without one (a private window, say), the page still works, only not offline.
+  if (navigator.serviceWorker) navigator.serviceWorker.register('sw.js').catch(function () {});
 }
 
-var kept = '';
-try {
-  kept = localStorage.getItem('fendrel.wasm') || '';
-} catch (e) {} // no local storage: downloaded each time
-if (kept.indexOf(moduleDigest + ' ') === 0) {
-  var keptBytes = atob(kept.slice(moduleDigest.length + 1)), moduleBytes = new Uint8Array(keptBytes.length);
-  for (var i = 0; i < keptBytes.length; ++i) moduleBytes[i] = keptBytes.charCodeAt(i);
-  start(new WebAssembly.Module(moduleBytes));
-} else {
+client.addEventListener('mousedown', pressed);
+addEventListener('mouseup', released);
+// A finger or a pen, the primary one, by its pointer events; the mouse events a
+// browser would make of them follow no more. The mouse keeps its own, as on any
+// desktop.
+var touch = function (handle) {
+  return function (event) {
+    if (event.pointerType === 'mouse' || !event.isPrimary) return;
+    event.preventDefault();
+    handle(event);
+  };
+};
+client.addEventListener('pointerdown', touch(pressed));
+addEventListener('pointerup', touch(released));
+client.addEventListener('contextmenu', function (event) { if (keypadShown()) event.preventDefault(); });
+client.addEventListener('keydown', function (event) {
+  var code = keyCodes[event.key];
+  if (code) event.preventDefault(); // no scrolling; other keys keep their meaning
+  keyDown(code || event.keyCode || 0, (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0));
+});
+attachKeypad(function (code) { keyDown(code, 0); }, viewport);
+// The mouse passes through the label; a click that reaches it comes from assistive
+// technology, which activates the label as the press action does.
+label.addEventListener('click', function () { send('fendrel_label_activated', []); });
+addEventListener('resize', viewport);
+viewport();
+client.focus();
+
+// The module, compiled and started as every browser allows on its main thread: from
+// its bytes, without waiting for them there. It is fetched once the prompt has been
+// painted, so that the first frame waits for nothing and shares the page's thread with
+// nothing: at once where the browser does not tell of its paints, and after half a
+// second should it not paint (a page opened behind others).
+var loading = false;
+function load() {
+  if (loading) return;
+  loading = true;
   fetch('fendrel.wasm').then(function (response) { return response.arrayBuffer(); }).then(function (bytes) {
-    try {
-      localStorage.setItem('fendrel.wasm', moduleDigest + ' ' + btoa(String.fromCharCode.apply(null, new Uint8Array(bytes))));
-    } catch (e) {}
-    return WebAssembly.compile(bytes);
-  }).then(start);
+    return WebAssembly.instantiate(bytes, {env: imports, wasi_snapshot_preview1: system});
+  }).then(function (module) { start(module.instance); });
 }
+if ((window.PerformanceObserver && PerformanceObserver.supportedEntryTypes || []).indexOf('paint') < 0) load();
+else new PerformanceObserver(function (paints) {
+  if (paints.getEntriesByName('first-contentful-paint').length) load();
+}).observe({type: 'paint', buffered: true});
+setTimeout(load, 500);
