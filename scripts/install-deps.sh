@@ -27,7 +27,10 @@ for part in "$@"; do
     web) need "to build the browser front end and its tests" emscripten nodejs terser librsvg2-bin zopfli python3 doctest-dev ;;
     tests) need "to drive and read the programs in the tests" desktop-file-utils appstream dpkg-dev file xvfb xauth \
                xdotool imagemagick x11-utils openbox wmctrl qt6ct sway wayvnc grim chromium firefox-esr webkit2gtk-driver \
-               python3 locales lintian man-db qt6-base-private-dev qt6-websockets-dev doctest-dev ;;
+               python3 locales lintian man-db qt6-base-private-dev qt6-websockets-dev doctest-dev wabt
+        # npm for the checks of the site against its browsers; Node.js from elsewhere
+        # brings its own.
+        command -v npm > /dev/null || need "to check the site against its browsers" npm ;;
     *) need "as asked" "$part" ;;
     esac
 done

@@ -31,6 +31,11 @@ else
     echo "32-bit Wine cannot run here; the 32-bit exe is checked without running it."
 fi
 
+# The checks of the site against its browsers are npm's packages, at the versions that
+# tests/compat/package-lock.json gives.
+npm ci --prefix tests/compat --no-audit --no-fund > /dev/null \
+    || { echo "test.sh: cannot install the npm packages of tests/compat, needed to check the site." >&2; exit 1; }
+
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build-test -G Ninja -DBUILD_TESTING=ON -DFENDREL_WINDOWS_BUILD="$PWD/build-windows" \
     -DFENDREL_WINDOWS_I686_BUILD="$PWD/build-windows-i686" -DFENDREL_RUN_32BIT=$run32 -DFENDREL_WEB_BUILD="$PWD/build-web"

@@ -142,7 +142,8 @@ Chromium::Chromium(const BrowserSettings& settings) : m_touch(settings.touch)
         "chromium", QStringList{"--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
                                 "--no-first-run", "--disable-background-networking", "--disable-component-update",
                                 "--disable-sync", "--log-level=3", "--user-data-dir=" + m_profile.path(),
-                                "--accept-lang=" + settings.language, "--force-device-scale-factor=" + number(settings.ratio),
+                                "--accept-lang=" + settings.language,
+                                "--force-device-scale-factor=" + number(settings.emulated ? 1 : settings.ratio),
                                 QString("--remote-debugging-port=%1").arg(port), "about:blank"},
         QProcessEnvironment::systemEnvironment());
     QNetworkAccessManager network;
@@ -158,7 +159,8 @@ Chromium::Chromium(const BrowserSettings& settings) : m_touch(settings.touch)
     if (m_touch) {
         send("Emulation.setTouchEmulationEnabled", {{"enabled", true}, {"maxTouchPoints", 5}});
         send("Emulation.setDeviceMetricsOverride", {{"width", settings.viewport.width()}, {"height", settings.viewport.height()},
-                                                    {"deviceScaleFactor", 0}, {"mobile", true}});
+                                                    {"deviceScaleFactor", settings.emulated ? settings.ratio : 0},
+                                                    {"mobile", true}});
     } else {
         emulate(settings.viewport, settings.ratio);
     }

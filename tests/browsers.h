@@ -13,13 +13,16 @@
 enum class Key { Left, Right, Up, Down, Return, KeypadEnter };
 
 // How the browser is to present itself: its language, its device pixel ratio, the
-// size of its viewport in CSS pixels, and whether its pointer is a finger (a phone's
-// or a tablet's touch screen) or a mouse.
+// size of its viewport in CSS pixels, whether its pointer is a finger (a phone's or a
+// tablet's touch screen) or a mouse, and, for Chromium, whether the ratio is its
+// device emulation's (as in its developer tools, Lighthouse and Puppeteer) rather than
+// the screen's.
 struct BrowserSettings {
     QString language = "de-DE";
     double ratio = 1;
     QSize viewport{1280, 1024};
     bool touch = false;
+    bool emulated = false;
 };
 
 // One tab. Places and areas are in CSS pixels of the viewport.
@@ -63,8 +66,7 @@ public:
     explicit Chromium(const BrowserSettings& settings);
     ~Chromium() override;
     // The viewport, and the device pixel ratio the page sees; a change of ratio is as
-    // a move to another screen. A phone's or a tablet's screen has no ratio of its own
-    // here: under it, the browser would tell the canvas's size in CSS pixels.
+    // a move to another screen.
     void emulate(QSize viewport, double ratio);
     QJsonObject send(const QString& method, const QJsonObject& params = {}) { return m_commands.send(method, params); }
     // Runs the script in every page, before the page's own.

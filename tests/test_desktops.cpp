@@ -7,6 +7,7 @@
 // (wine64 unless they are 32-bit programs).
 #include "tests/browsers.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QJsonArray>
 #include <QTest>
@@ -446,7 +447,9 @@ private slots:
     // (once going from 1 to 2 halfway through the shots, as on a move to another
     // screen) and offline: reloaded after the first visit with the server gone. And in
     // a browser that says little of itself: no language it can format in, a ratio that
-    // is no number, none of the newer features the page would use.
+    // is no number, none of the newer features the page would use. In Chromium also as
+    // before 114, the module late; and with an earlier version's kept bytes damaged and
+    // the storage full.
     void webPageInChromium_data() { webPageRows("Chromium"); }
     void webPageInChromium() { webPage(); }
     void webPageInFirefox_data() { webPageRows("Firefox"); }
@@ -481,14 +484,17 @@ private slots:
         QTest::addColumn<bool>("turn");    // the request to turn the device
         QTest::addColumn<bool>("legible"); // room for 500 x 362 CSS pixels
         QTest::addColumn<int>("whole");    // device pixels per picture pixel, where whole
-        const auto row = [](QSize viewport, double ratio, const char* pad, bool turn, bool legible, int whole) {
-            QTest::addRow("%dx%d at %g", viewport.width(), viewport.height(), ratio)
-                << viewport << ratio << QString(pad) << turn << legible << whole;
+        QTest::addColumn<bool>("emulated"); // the ratio Chromium's device emulation's
+        const auto row = [](QSize viewport, double ratio, const char* pad, bool turn, bool legible, int whole,
+                            bool emulated = false) {
+            QTest::addRow("%dx%d at %g%s", viewport.width(), viewport.height(), ratio, emulated ? ", emulated" : "")
+                << viewport << ratio << QString(pad) << turn << legible << whole << emulated;
         };
         row({412, 823}, 1.75, "below", true, false, 0);
         row({823, 412}, 1.75, "beside", false, true, 1);
         row({412, 915}, 2.625, "below", true, false, 0);
         row({915, 412}, 2.625, "beside", false, true, 0);
+        row({915, 412}, 2.625, "beside", false, true, 0, true); // as in the developer tools and Lighthouse
         row({390, 844}, 3, "below", true, false, 0);
         row({844, 390}, 3, "beside", false, true, 0);
         row({390, 420}, 3, "below", true, false, 0); // upright in split screen
@@ -505,8 +511,9 @@ private slots:
         QFETCH(bool, turn);
         QFETCH(bool, legible);
         QFETCH(int, whole);
+        QFETCH(bool, emulated);
         const auto site = serveSite();
-        Chromium chromium({"de-DE", ratio, viewport, pad != "none"});
+        Chromium chromium({"de-DE", ratio, viewport, pad != "none", emulated});
         chromium.open(site->url);
         QVERIFY(waitUntil([&] { return showsPrompt(chromium); }));
         QCOMPARE(chromium.evaluate("[visualViewport.scale, document.documentElement.scrollWidth, document.documentElement.scrollHeight]"),
@@ -522,7 +529,7 @@ private slots:
         QCOMPARE(chromium.evaluate("!document.getElementById('turn').hidden").toBool(), turn);
         const QRectF all = client | keys | (turn ? boxes(chromium, "#turn").value(0) : QRectF());
         QVERIFY(QRectF(QPointF(), QSizeF(viewport)).contains(all));
-        const Scale scale(chromium.evaluate("document.querySelector('canvas').width").toInt());
+        const Scale scale(qRound(client.width() * ratio)); // as the screen shows it, whatever the canvas holds
         const double font = chromium.evaluate("parseFloat(getComputedStyle(document.getElementById('AnzeigeLbl')).fontSize)").toDouble();
         qInfo("%.4g device pixels per picture pixel; client area %.1fx%.1f at %.1f,%.1f; text %.1f CSS pixels", scale.factor(),
               client.width(), client.height(), client.x(), client.y(), font);
@@ -533,8 +540,20 @@ private slots:
             QVERIFY(std::min(viewport.width() - all.right(), viewport.height() - all.bottom()) < 10);
         chromium.click(client.center()); // a run, started by a tap
         QVERIFY(waitUntil([&] { return chromium.evaluate("document.getElementById('AnzeigeLbl').hidden").toBool(); }));
+        // Under the device emulation the screen is drawn at CSS pixels and enlarged: the
+        // picture is whole, its edges within two device pixels of their places.
+        const auto wholePicture = [&](const QImage& shot) {
+            const auto light = [&](int x, int y) { return shot.pixel(x, y) != qRgb(0, 0, 0); };
+            const int row = scale.device(300);
+            int left = 0, right = shot.width() - 1, top = 0;
+            while (left < right && light(left, row)) ++left;
+            while (right > left && light(right, row)) --right;
+            while (top < shot.height() - 1 && light(scale.device(100), top)) ++top;
+            return std::abs(left - scale.device(50)) <= 2 && std::abs(right + 1 - scale.device(750)) <= 2
+                && std::abs(top - scale.device(200)) <= 2;
+        };
         if (scale.factor() >= 1)
-            QVERIFY(waitUntil([&] { return readSight(chromium.grab(client), scale).rearSight; }));
+            QVERIFY(waitUntil([&] { return emulated ? wholePicture(chromium.grab(client)) : readSight(chromium.grab(client), scale).rearSight; }));
         if (const QString pictures = qEnvironmentVariable("FENDREL_SCREENSHOTS"); !pictures.isEmpty())
             chromium.grab(QRectF(QPointF(), QSizeF(viewport))).save(pictures + "-" + QTest::currentDataTag() + ".png");
         // Twenty shots: the whole report within the label.
@@ -582,8 +601,23 @@ private:
             row("a browser that says little of itself", "de-DE", 1, false, 0,
                 "Object.defineProperty(navigator, 'language', {get: () => 'nonsense!'});"
                 "Object.defineProperty(window, 'devicePixelRatio', {get: () => NaN});"
-                "delete ResizeObserverEntry.prototype.devicePixelContentBoxSize; delete window.requestIdleCallback;"
+                "delete window.PerformanceObserver; delete window.requestIdleCallback;"
                 "delete window.matchMedia; delete Navigator.prototype.serviceWorker;");
+            // As every Chromium before 114 on its main thread, and on a phone slow to compile:
+            // the prompt is clicked before the module has started.
+            row("Chromium 109, the module late", "de-DE", 1, false, 0,
+                "WebAssembly.Module = WebAssembly.Instance = function () { throw new RangeError("
+                "'WebAssembly.Instance is disallowed on the main thread, if the buffer size is larger than 4KB.'); };"
+                "const instantiate = WebAssembly.instantiate; WebAssembly.instantiate = (...a) =>"
+                "  new Promise((later) => setTimeout(later, 1500)).then(() => instantiate(...a));");
+            // Damaged bytes of the module in local storage, under its digest, as version 1.2
+            // kept them.
+            QFile module(qEnvironmentVariable("FENDREL_WEB_BUILD") + "/site/fendrel.wasm");
+            module.open(QIODevice::ReadOnly);
+            const QString digest = QCryptographicHash::hash(module.readAll(), QCryptographicHash::Sha256).toHex().left(16);
+            row("kept bytes damaged, storage full", "de-DE", 1, true, 0,
+                "localStorage.setItem('fendrel.wasm', '" + digest + " AGFzbQEAAAAB!damaged');"
+                "Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };");
         } else if (engine == "Firefox") {
             row("de-DE at 2, offline", "de-DE", 2, true);
             row("en-US at 1.5", "en-US", 1.5, false);
@@ -678,7 +712,7 @@ private:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(browser->evaluate("document.getElementById('AnzeigeLbl').textContent").toString(),
-                 reportText(deviations, language == "de-DE" && oddities.isEmpty() ? ',' : '.'));
+                 reportText(deviations, language == "de-DE" && !oddities.contains("language") ? ',' : '.'));
         if (!touch)
             return;
         // The pad has left the keyboard with the client area; a key held repeats, after

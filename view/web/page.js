@@ -224,6 +224,7 @@ function start(instance) {
   // Version 1.2 kept the module's bytes in local storage; nothing reads them now.
   try { localStorage.removeItem('fendrel.wasm'); } catch (e) {}
   // What can wait until the exercise has started, so as not to hold it up.
+  // eslint-disable-next-line compat/compat -- where there is none (Safari), a timeout
   (window.requestIdleCallback || setTimeout)(learnSeparator);
   // Without one (a private window, say), the page still works, only not offline.
   if (navigator.serviceWorker) navigator.serviceWorker.register('sw.js').catch(function () {});
