@@ -50,6 +50,7 @@ ln -sfn "$PWD/bench/webfloor" build-bench/site/floor
 python3 -m http.server 8719 --bind 127.0.0.1 --directory build-bench/site > /dev/null 2>&1 &
 until (exec 3<> /dev/tcp/127.0.0.1/8719) 2> /dev/null; do sleep 0.1; done
 build-bench/bench/web_bench $((3 * runs)) http://127.0.0.1:8719/program/ http://127.0.0.1:8719/floor/ 2> /dev/null
-(cd build-web/site && for file in *; do
+# The page's script is inside index.html; fendrel.js is it alone.
+(cd build-web && for file in site/* fendrel.js; do
     echo "$file $(stat -c %s "$file") bytes, $(gzip -9c "$file" | wc -c) gzipped"
 done)

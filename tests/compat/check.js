@@ -27,8 +27,8 @@ const shipped = [path.join(build, 'fendrel.js'), path.join(build, 'site/sw.js')]
 const wabtNames = {'bulk-memory-operations': 'bulk-memory', 'fixed-width-SIMD': 'simd', 'multi-value': 'multi-value',
   'non-trapping-float-to-int-conversions': 'saturating-float-to-int', 'reference-types': 'reference-types',
   'sign-extension-operations': 'sign-extension'};
-const bcdNames = {chrome: 'chrome', edge: 'edge', and_chr: 'chrome_android', firefox: 'firefox', and_ff: 'firefox_android',
-  safari: 'safari', ios_saf: 'safari_ios', samsung: 'samsunginternet_android'};
+const bcdNames = {chrome: 'chrome', edge: 'edge', and_chr: 'chrome_android', android: 'webview_android', firefox: 'firefox',
+  and_ff: 'firefox_android', safari: 'safari', ios_saf: 'safari_ios', samsung: 'samsunginternet_android'};
 const versionOf = (text) => text.replace('≤', '').split('-')[0].split('.').map(Number);
 const atLeast = (version, first) => (version[0] - first[0] || (version[1] || 0) - (first[1] || 0)) >= 0;
 
