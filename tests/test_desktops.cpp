@@ -497,9 +497,11 @@ private slots:
         row({915, 412}, 2.625, "beside", false, true, 0, true); // as in the developer tools and Lighthouse
         row({390, 844}, 3, "below", true, false, 0);
         row({844, 390}, 3, "beside", false, true, 0);
+        row({800, 360}, 3, "beside", false, false, 0);
         row({390, 420}, 3, "below", true, false, 0); // upright in split screen
         row({568, 320}, 2, "beside", false, false, 0);
         row({768, 1024}, 2, "below", false, true, 0);
+        row({820, 1180}, 2, "below", false, true, 0);
         row({1180, 820}, 2, "beside", false, true, 0);
         row({1280, 1024}, 1.5, "none", false, true, 2);
     }
@@ -526,20 +528,31 @@ private slots:
                 keys |= key;
             }
         QCOMPARE(keys.isEmpty() ? "none" : keys.left() > client.right() ? "beside" : keys.top() > client.bottom() ? "below" : "over", pad);
+        // Where the hand that holds the device reaches: across, at the bottom of the
+        // screen; upright, centred under the picture in the lower half.
+        QVERIFY(pad != "beside" || viewport.height() - keys.bottom() <= 24);
+        QVERIFY(pad != "below" || (std::abs(keys.center().x() - client.center().x()) <= 1 && keys.top() >= viewport.height() / 2.0));
         QCOMPARE(chromium.evaluate("!document.getElementById('turn').hidden").toBool(), turn);
+        // Landmarks for a screen reader: the exercise in the main one, under a heading.
+        QCOMPARE(chromium.evaluate("[...document.querySelectorAll('main, h1, main #fendrel, main #keypad')].map(e => e.id || e.localName)"),
+                 QJsonValue(QJsonArray{"main", "h1", "fendrel", "keypad"}));
         const QRectF all = client | keys | (turn ? boxes(chromium, "#turn").value(0) : QRectF());
         QVERIFY(QRectF(QPointF(), QSizeF(viewport)).contains(all));
         const Scale scale(qRound(client.width() * ratio)); // as the screen shows it, whatever the canvas holds
         const double font = chromium.evaluate("parseFloat(getComputedStyle(document.getElementById('AnzeigeLbl')).fontSize)").toDouble();
-        qInfo("%.4g device pixels per picture pixel; client area %.1fx%.1f at %.1f,%.1f; text %.1f CSS pixels", scale.factor(),
-              client.width(), client.height(), client.x(), client.y(), font);
+        qInfo("%.4g device pixels per picture pixel; client area %.1fx%.1f at %.1f,%.1f; text %.1f CSS pixels; keys %.0fx%.0f at %.1f,%.1f",
+              scale.factor(), client.width(), client.height(), client.x(), client.y(), font, keys.width(), keys.height(), keys.x(), keys.y());
         QVERIFY(!legible || font >= 12);
         if (whole)
             QCOMPARE(scale, Scale::whole(whole));
-        else // as large as fits: only a margin is left on one side
-            QVERIFY(std::min(viewport.width() - all.right(), viewport.height() - all.bottom()) < 10);
-        chromium.click(client.center()); // a run, started by a tap
+        else // as large as fits: only a margin or the gap before the keys is left on one side
+            QVERIFY(std::min((pad == "beside" ? keys.left() : viewport.width()) - client.right(),
+                             (pad == "below" ? keys.top() : viewport.height()) - client.bottom()) < 10);
+        // A run, started by a tap, which leaves no ring around the client area; a key does.
+        const QString ring = "getComputedStyle(document.getElementById('fendrel')).outlineStyle";
+        chromium.click(client.center());
         QVERIFY(waitUntil([&] { return chromium.evaluate("document.getElementById('AnzeigeLbl').hidden").toBool(); }));
+        QCOMPARE(chromium.evaluate(ring).toString(), QString("none"));
         // Under the device emulation the screen is drawn at CSS pixels and enlarged: the
         // picture is whole, its edges within two device pixels of their places.
         const auto wholePicture = [&](const QImage& shot) {
@@ -559,6 +572,7 @@ private slots:
         // Twenty shots: the whole report within the label.
         chromium.press(Key::Return, 20);
         QVERIFY(waitUntil([&] { return !chromium.evaluate("document.getElementById('AnzeigeLbl').hidden").toBool(); }));
+        QCOMPARE(chromium.evaluate(ring).toString(), QString("solid"));
         QVERIFY(chromium.evaluate("(l => { const text = document.createRange(); text.selectNodeContents(l); const t = "
                                   "text.getBoundingClientRect(), b = l.getBoundingClientRect(); return t.bottom <= b.bottom "
                                   "&& t.right <= b.right && l.textContent.split('\\r\\n').length == 23; })(document.getElementById('AnzeigeLbl'))").toBool());

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The page's keypad for phones and tablets, part of fendrel.js after pagestart.js.
-// Its five keys send the exercise's own keys, the Windows virtual-key codes in their
-// data-key, each exactly as the keyboard's would be sent; held, a key repeats as a
-// held key does. Shown where the primary pointer is coarse (a finger), beside the
-// client area or below it, wherever the picture is larger; on a device held upright
+// The page's keypad for phones and tablets, part of the page's script after
+// pagestart.js. Its five keys send the exercise's own keys, the Windows virtual-key
+// codes in their data-key, each exactly as the keyboard's would be sent; held, a key
+// repeats as a held key does. Shown where the primary pointer is coarse (a finger),
+// beside the client area or below it, wherever the picture is larger, and at the
+// bottom of the screen, where the hand that holds it reaches; on a device held upright
 // whose picture would be too small to read, a request to turn it goes above both.
 
 var keypad = document.getElementById('keypad');
@@ -42,14 +43,18 @@ function askToTurn(turn, margin, ratio) {
   return Math.ceil(turnRequest.getBoundingClientRect().height * ratio) + margin;
 }
 
-// Places the pad beside or below the client area, all in device pixels.
-function layOutKeypad(left, top, clientWidth, clientHeight, ratio) {
-  var gap = keyGap * ratio, style = keypad.style;
+// Places the pad at the bottom of the viewport, a margin off its edges: beside the
+// client area at the right, where the thumb of a hand that holds the device across
+// rests; or below it, centred under it, within reach of a hand that holds it upright.
+// The client area and the viewport (left, top, width, height) and the margin in device
+// pixels.
+function layOutKeypad(client, viewport, margin, ratio) {
+  var size = 3 * padPlace.key + 2 * keyGap, style = keypad.style; // CSS pixels
   keypad.hidden = !keypadShown();
   if (keypadShown() && !keysListening) listenToKeys();
   style.setProperty('--key', padPlace.key + 'px');
-  style.left = (padPlace.beside ? left + clientWidth + gap : left) / ratio + 'px';
-  style.top = (padPlace.below ? top + clientHeight + gap : top) / ratio + 'px';
+  style.left = (padPlace.beside ? (viewport[2] - margin) / ratio - size : (client[0] + client[2] / 2) / ratio - size / 2) + 'px';
+  style.top = (viewport[3] - margin) / ratio - size + 'px';
 }
 
 // `send(code)` sends a key; `laidOut()` is called when the pad comes or goes.

@@ -18,6 +18,7 @@ var waiting = [];     // the events before that: the name of the export, its arg
 var stopped = false;  // after a run-time error the page takes no more input
 var clientWidth = 0;  // the client area in device pixels; its height follows from the picture's
 var clientTop = 0;    // device pixels above it: the margin, and the request to turn
+var viewportSize = [0, 0]; // the layout viewport in device pixels
 var leastFont = 0;    // device pixels the label's font has at least
 var ratio = 1;
 var resolution;       // the media query that tells of a change of the ratio
@@ -69,7 +70,7 @@ function layOut() {
   [at(8), top, at(777) - at(8), labelHeight, font, Math.min(1.2 * font, (labelHeight - 1) / 23)].forEach(function (value, i) {
     label.style[['left', 'top', 'width', 'height', 'fontSize', 'lineHeight'][i]] = css(value);
   });
-  layOutKeypad(m, clientTop, clientWidth, height, ratio);
+  layOutKeypad([m, clientTop, clientWidth, height], [0, 0, viewportSize[0], viewportSize[1]], m, ratio);
   // The canvas holds exactly the pixels the program draws, whatever size the browser
   // tells for its box; a new size clears it, and the program draws it anew.
   if (canvas.width === clientWidth && canvas.height === height) return;
@@ -89,7 +90,8 @@ function viewport() {
   // fixed to it, so nothing widens it either, as a phone's browser does for a page
   // that overflows.
   var root = document.documentElement, m = margin();
-  var width = Math.floor(root.clientWidth * ratio) - 2 * m, height = Math.floor(root.clientHeight * ratio) - 2 * m;
+  viewportSize = [Math.floor(root.clientWidth * ratio), Math.floor(root.clientHeight * ratio)];
+  var width = viewportSize[0] - 2 * m, height = viewportSize[1] - 2 * m;
   // The room that each place of the pad leaves the client area below `top` device
   // pixels, and the place of the largest picture.
   var choose = function (top) {
@@ -230,6 +232,11 @@ function start(instance) {
   if (navigator.serviceWorker) navigator.serviceWorker.register('sw.js').catch(function () {});
 }
 
+// The ring around the client area shows where the keys go, to whoever uses keys; a
+// click or a tap takes it away. (The browsers' own :focus-visible counts the focus the
+// page gives the client area at a press as a keyboard's.)
+addEventListener('keydown', function () { client.classList.add('keys'); }, true);
+addEventListener('pointerdown', function () { client.classList.remove('keys'); }, true);
 client.addEventListener('mousedown', pressed);
 addEventListener('mouseup', released);
 // A finger or a pen, the primary one, by its pointer events; the mouse events a
