@@ -105,6 +105,8 @@ TEST_CASE("double text rounds to fifteen digits, without exponent")
         {"small", 0.00001, "0,00001"},
         {"negative", -0.05, "-0,05"},
         {"16 digits", 1234567890123456.0, "1234567890123460"},
+        {"a tie at the 16th digit, up to even", 123456789012345.5, "123456789012346"},
+        {"a tie at the 16th digit, down to even", 123456789012344.5, "123456789012344"},
     };
     for (const auto& row : rows)
         SUBCASE(row.name)
@@ -140,6 +142,20 @@ TEST_CASE("random sequence is uniform in the unit interval and seeded by the clo
         random.randomize();
         REQUIRE(startsOfRuns.insert(random.next()).second);
     }
+    // Clocks that differ only above the state's 24 bits start other runs too.
+    for (const std::uint64_t clock : {std::uint64_t{0}, std::uint64_t{1} << 24, std::uint64_t{1} << 49}) {
+        now = clock;
+        random.randomize();
+        CHECK_MESSAGE(startsOfRuns.insert(random.next()).second, clock);
+    }
+    // Its whole period: every 24-bit state once, the largest value just below 1.
+    const float start = random.next();
+    float largest = start;
+    int period = 1;
+    for (float r = random.next(); r != start && period <= 1 << 24; r = random.next(), ++period)
+        largest = std::max(largest, r);
+    CHECK(period == 1 << 24);
+    CHECK(largest == 16777215.0f / 16777216.0f);
 }
 
 TEST_CASE("rgb packs red, green and blue")
