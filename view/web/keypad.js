@@ -46,15 +46,15 @@ function askToTurn(turn, margin, ratio) {
 // Places the pad at the bottom of the viewport, a margin off its edges: beside the
 // client area at the right, where the thumb of a hand that holds the device across
 // rests; or below it, centred under it, within reach of a hand that holds it upright.
-// The client area and the viewport (left, top, width, height) and the margin in device
-// pixels.
+// The client area (left, top, width, height), the viewport (width, height) and the
+// margin in device pixels.
 function layOutKeypad(client, viewport, margin, ratio) {
   var size = 3 * padPlace.key + 2 * keyGap, style = keypad.style; // CSS pixels
   keypad.hidden = !keypadShown();
   if (keypadShown() && !keysListening) listenToKeys();
   style.setProperty('--key', padPlace.key + 'px');
-  style.left = (padPlace.beside ? (viewport[2] - margin) / ratio - size : (client[0] + client[2] / 2) / ratio - size / 2) + 'px';
-  style.top = (viewport[3] - margin) / ratio - size + 'px';
+  style.left = (padPlace.beside ? (viewport[0] - margin) / ratio - size : (client[0] + client[2] / 2) / ratio - size / 2) + 'px';
+  style.top = (viewport[1] - margin) / ratio - size + 'px';
 }
 
 // `send(code)` sends a key; `laidOut()` is called when the pad comes or goes.

@@ -70,7 +70,7 @@ function layOut() {
   [at(8), top, at(777) - at(8), labelHeight, font, Math.min(1.2 * font, (labelHeight - 1) / 23)].forEach(function (value, i) {
     label.style[['left', 'top', 'width', 'height', 'fontSize', 'lineHeight'][i]] = css(value);
   });
-  layOutKeypad([m, clientTop, clientWidth, height], [0, 0, viewportSize[0], viewportSize[1]], m, ratio);
+  layOutKeypad([m, clientTop, clientWidth, height], viewportSize, m, ratio);
   // The canvas holds exactly the pixels the program draws, whatever size the browser
   // tells for its box; a new size clears it, and the program draws it anew.
   if (canvas.width === clientWidth && canvas.height === height) return;

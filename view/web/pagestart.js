@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The first lines of fendrel.js: until the page has started, any failure (a browser
-// without WebAssembly, a module that cannot be had, a feature the page relies on that
-// is missing) puts a German message in place of the client area, so that the page
-// never stays empty.
+// The first lines of the page's script: until the page has started, any failure (a
+// browser without WebAssembly, a module that cannot be had, a feature the page relies
+// on that is missing) puts a German message in place of the client area, so that the
+// page never stays empty.
 
 var pageStarting = true; // until the page has started, or has failed to
 
