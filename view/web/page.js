@@ -266,10 +266,11 @@ viewport();
 client.focus();
 
 // The module, compiled and started as every browser allows on its main thread: from
-// its bytes, without waiting for them there. It is fetched once the prompt has been
-// painted, so that the first frame waits for nothing and shares the page's thread with
-// nothing: at once where the browser does not tell of its paints, and after half a
-// second should it not paint (a page opened behind others).
+// its bytes, without waiting for them there. On a first visit it is fetched once the
+// prompt has been painted, so that the first frame waits for nothing and shares the
+// page's thread and connection with nothing: at once where the browser does not tell of
+// its paints, and after half a second should it not paint (a page opened behind
+// others). A returning visitor's service worker has it on the device: at once.
 var loading = false;
 function load() {
   if (loading) return;
@@ -278,6 +279,7 @@ function load() {
     return WebAssembly.instantiate(bytes, {env: imports, wasi_snapshot_preview1: system});
   }).then(function (module) { start(module.instance); });
 }
+if (navigator.serviceWorker && navigator.serviceWorker.controller) load();
 if ((window.PerformanceObserver && PerformanceObserver.supportedEntryTypes || []).indexOf('paint') < 0) load();
 else new PerformanceObserver(function (paints) {
   if (paints.getEntriesByName('first-contentful-paint').length) load();
