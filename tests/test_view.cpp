@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The rules every front end's window shares: the scale that fits, the colour behind
-// the picture, the areas painted anew, and what counts as a click; and Form, which
-// holds them, on a toolkit that records what it is asked to do.
+// the picture, the areas painted anew, what counts as a click, and Form on a toolkit.
 #include "view/background.h"
 #include "view/clickrule.h"
 #include "view/form.h"
@@ -9,7 +8,6 @@
 #include "tests/printing.h"
 
 namespace {
-
 // A Form at the scale of this client width, on a toolkit, label and exercise that note
 // each call made to them after that.
 struct FormOnToolkit final : Form::Toolkit, Form::LabelView, FormEvents {
@@ -29,7 +27,6 @@ struct FormOnToolkit final : Form::Toolkit, Form::LabelView, FormEvents {
     void Form_Click() override { calls.push_back("Form_Click"); }
     void AnzeigeLbl_Click() override { calls.push_back("AnzeigeLbl_Click"); }
     void Form_KeyDown(Integer key, Integer) override { calls.push_back("key " + std::to_string(key.value())); }
-
     Area client;
     std::vector<Area> repainted;
     std::vector<std::string> calls;
@@ -37,7 +34,6 @@ struct FormOnToolkit final : Form::Toolkit, Form::LabelView, FormEvents {
     double labelFont = 0;
     Form form{*this};
 };
-
 } // namespace
 
 TEST_CASE("the window's scale steps down until the window fits its screen")
