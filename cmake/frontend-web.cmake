@@ -26,7 +26,7 @@ list(TRANSFORM scripts PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
 set(web ${CMAKE_CURRENT_SOURCE_DIR}/data/web)
 find_program(TERSER terser REQUIRED)
 find_program(NODEJS node REQUIRED)
-add_custom_command(OUTPUT ${site}/index.html
+add_custom_command(OUTPUT ${site}/index.html BYPRODUCTS fendrel.js
     COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${TERSER} ${scripts} --compress passes=2 --mangle
             --enclose -o fendrel.js
     COMMAND ${NODEJS} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/writepage.js ${web}/index.html ${web}/fendrel.css fendrel.js

@@ -9,14 +9,13 @@
 
 void FendrelWindow::viewport(int clientWidth)
 {
-    m_placed = true;
     m_form.rescale(Scale(clientWidth));
     paintDirty();
 }
 
 void FendrelWindow::paintDirty()
 {
-    if (m_dirty.empty() || !m_placed)
+    if (m_dirty.empty())
         return;
     // The background first, then every box over it: a canvas shows nothing of this
     // until the event is done, so nothing flickers.

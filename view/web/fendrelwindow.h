@@ -20,8 +20,8 @@ public:
     void keyDown(int keyCode, int shift);
     // A screen reader's activation of the label.
     void labelActivated();
-    // The client area's width in device pixels, from the page's layout; its canvas is
-    // blank and is drawn anew.
+    // The client area's width in device pixels, from the page's layout, told at the
+    // start before any event; its canvas is blank and is drawn anew.
     void viewport(int clientWidth);
 
 private:
@@ -34,6 +34,5 @@ private:
 
     Form m_form{*this};
     AnzeigeLabel m_anzeigeLbl{m_form};
-    bool m_placed = false; // the page has told its width
-    Area m_dirty;          // in device pixels
+    Area m_dirty; // in device pixels
 };
