@@ -449,7 +449,7 @@ private slots:
     // a browser that says little of itself: no language it can format in, a ratio that
     // is no number, none of the newer features the page would use. In Chromium also as
     // before 114, the module late; and with an earlier version's kept bytes damaged and
-    // the storage full.
+    // the storage blocked.
     void webPageInChromium_data() { webPageRows("Chromium"); }
     void webPageInChromium() { webPage(); }
     void webPageInFirefox_data() { webPageRows("Firefox"); }
@@ -554,16 +554,10 @@ private slots:
         QVERIFY(waitUntil([&] { return chromium.evaluate("document.getElementById('AnzeigeLbl').hidden").toBool(); }));
         QCOMPARE(chromium.evaluate(ring).toString(), QString("none"));
         // Under the device emulation the screen is drawn at CSS pixels and enlarged: the
-        // picture is whole, its edges within two device pixels of their places.
+        // picture is whole, each edge of the blocks within a picture pixel of its place.
         const auto wholePicture = [&](const QImage& shot) {
-            const auto light = [&](int x, int y) { return shot.pixel(x, y) != qRgb(0, 0, 0); };
-            const int row = scale.device(300);
-            int left = 0, right = shot.width() - 1, top = 0;
-            while (left < right && light(left, row)) ++left;
-            while (right > left && light(right, row)) --right;
-            while (top < shot.height() - 1 && light(scale.device(100), top)) ++top;
-            return std::abs(left - scale.device(50)) <= 2 && std::abs(right + 1 - scale.device(750)) <= 2
-                && std::abs(top - scale.device(200)) <= 2;
+            const auto dark = [&](int x, int y) { return shot.pixel(scale.device(x), scale.device(y)) == qRgb(0, 0, 0); };
+            return dark(51, 300) && !dark(49, 300) && dark(749, 300) && !dark(751, 300) && dark(100, 201) && !dark(100, 199);
         };
         if (scale.factor() >= 1)
             QVERIFY(waitUntil([&] { return emulated ? wholePicture(chromium.grab(client)) : readSight(chromium.grab(client), scale).rearSight; }));
@@ -629,9 +623,9 @@ private:
             QFile module(qEnvironmentVariable("FENDREL_WEB_BUILD") + "/site/fendrel.wasm");
             module.open(QIODevice::ReadOnly);
             const QString digest = QCryptographicHash::hash(module.readAll(), QCryptographicHash::Sha256).toHex().left(16);
-            row("kept bytes damaged, storage full", "de-DE", 1, true, 0,
+            row("kept bytes damaged, storage blocked", "de-DE", 1, true, 0,
                 "localStorage.setItem('fendrel.wasm', '" + digest + " AGFzbQEAAAAB!damaged');"
-                "Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };");
+                "Object.defineProperty(window, 'localStorage', {get: () => { throw new DOMException('blocked', 'SecurityError'); }});");
         } else if (engine == "Firefox") {
             row("de-DE at 2, offline", "de-DE", 2, true);
             row("en-US at 1.5", "en-US", 1.5, false);

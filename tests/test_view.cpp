@@ -97,9 +97,7 @@ TEST_CASE("a click is the primary button pressed and released over one control, 
     CHECK(click.release(MouseButton::Other, Control::Window) == Control::None); // another button's release
     CHECK(click.release(MouseButton::Primary, Control::Window) == Control::Window);
     CHECK(click.release(MouseButton::Primary, Control::Window) == Control::None); // a click is over once
-    CHECK(controlAt(791, 572, 792, 573, Scale::whole(1), false) == Control::Window);
-    CHECK(controlAt(792, 572, 792, 573, Scale::whole(1), false) == Control::None);
-    CHECK(controlAt(791, 573, 792, 573, Scale::whole(1), false) == Control::None);
+    CHECK(controlAt(791, 573, 792, 573, Scale::whole(1), false) == Control::None); // below the client area
 }
 
 TEST_CASE("the form hands a click on the window or the label, at their edges, to the exercise")

@@ -16,10 +16,8 @@ const {ESLint} = require('eslint');
 const compat = require('eslint-plugin-compat');
 const postcss = require('postcss');
 
-const root = path.resolve(__dirname, '../..');
-const build = path.resolve(process.argv[2]);
-const query = browserslist.loadConfig({path: root});
-const browsers = browserslist(query);
+const root = path.resolve(__dirname, '../..'), build = path.resolve(process.argv[2]);
+const query = browserslist.loadConfig({path: root}), browsers = browserslist(query);
 const scripts = ['pagestart.js', 'keypad.js', 'page.js'].map((name) => path.join(root, 'view/web', name));
 const shipped = [path.join(build, 'fendrel.js'), path.join(build, 'site/sw.js')]; // the first is in index.html
 
@@ -41,39 +39,37 @@ function has(feature, browser) {
     && !support.partial_implementation && atLeast(versionOf(version), versionOf(support.version_added));
 }
 
-async function main() {
-  const outcomes = [];
-  const run = async (what, check) => {
-    const problems = await check().catch((error) => [String(error.stdout || '') + error.message]);
-    outcomes.push(problems.length === 0);
-    console.log(`${what}: ${problems.length ? 'FAILED\n  ' + problems.join('\n  ') : 'passed'}`);
-  };
+// Runs one check; what it finds, or its failure, fails the whole.
+async function check(what, problems) {
+  const found = await problems().catch((error) => [String(error.stdout || '') + error.message]);
+  if (found.length) process.exitCode = 1;
+  console.log(`${what}: ${found.length ? 'FAILED\n  ' + found.join('\n  ') : 'passed'}`);
+}
+
+(async () => {
   console.log(`browsers: ${query.join(', ')}`);
-  await run('syntax of the shipped scripts (es-check)', async () => {
+  await check('syntax of the shipped scripts (es-check)', async () => {
     execFileSync(path.join(__dirname, 'node_modules/.bin/es-check'), ['checkBrowser', ...shipped, '--checkFeatures',
       `--browserslistPath=${path.join(root, '.browserslistrc')}`], {encoding: 'utf8'});
     return [];
   });
-  await run('web APIs the scripts call (eslint-plugin-compat)', async () => {
+  await check('web APIs the scripts call (eslint-plugin-compat)', async () => {
     const eslint = new ESLint({cwd: root, overrideConfigFile: true, overrideConfig: [compat.configs['flat/recommended'],
       {languageOptions: {ecmaVersion: 'latest', sourceType: 'script'}, settings: {browsers: query}}]});
     return (await eslint.lintFiles([...scripts, shipped[1]])).flatMap((file) =>
       file.messages.map((message) => `${path.relative(root, file.filePath)}:${message.line}: ${message.message}`));
   });
-  await run('the stylesheet (doiuse)', async () => {
+  await check('the stylesheet (doiuse)', async () => {
     const usages = [], stylesheet = path.join(root, 'data/web/fendrel.css');
     await postcss([doiuse({browsers, onFeatureUsage: (usage) => usages.push(usage.message)})])
       .process(fs.readFileSync(stylesheet, 'utf8'), {from: stylesheet});
     return usages;
   });
-  await run('the module\'s WebAssembly features (wasm-validate)', async () => {
+  await check('the module\'s WebAssembly features (wasm-validate)', async () => {
     const off = Object.keys(wabtNames).filter((feature) => !browsers.every((browser) => has(feature, browser)));
     console.log(`  without ${off.join(', ')}`);
     execFileSync('wasm-validate', [...off.map((feature) => `--disable-${wabtNames[feature]}`), path.join(build, 'site/fendrel.wasm')],
       {encoding: 'utf8'});
     return [];
   });
-  process.exit(outcomes.every(Boolean) ? 0 : 1);
-}
-
-main();
+})();
