@@ -4,7 +4,8 @@
 # own toolkit: key press to painted frame in-process (Qt, offscreen); the whole-process
 # figures of the Qt program under Xvfb; those of fendrel.exe under Wine on Xvfb; and
 # the page against a plain JavaScript floor in headless Chromium, three times as many
-# runs, since a first frame waits for the next of the browser's frames.
+# runs, since a first frame waits for the next of the browser's frames, with its JIT
+# and without (the page then on its JavaScript core).
 # Usage: bench/run.sh [runs, default 7]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -50,6 +51,9 @@ ln -sfn "$PWD/bench/webfloor" build-bench/site/floor
 python3 -m http.server 8719 --bind 127.0.0.1 --directory build-bench/site > /dev/null 2>&1 &
 until (exec 3<> /dev/tcp/127.0.0.1/8719) 2> /dev/null; do sleep 0.1; done
 build-bench/bench/web_bench $((3 * runs)) http://127.0.0.1:8719/program/ http://127.0.0.1:8719/floor/ 2> /dev/null
+echo
+echo "== the same without a JIT, and so without WebAssembly: the page on its JavaScript core"
+build-bench/bench/web_bench $((3 * runs)) http://127.0.0.1:8719/program/ http://127.0.0.1:8719/floor/ --jitless 2> /dev/null
 # The page's script is inside index.html; fendrel.js is it alone.
 (cd build-web && for file in site/* fendrel.js; do
     echo "$file $(stat -c %s "$file") bytes, $(gzip -9c "$file" | wc -c) gzipped"

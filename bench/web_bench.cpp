@@ -6,8 +6,9 @@
 // and to the first frame that shows the first post when the prompt is clicked the
 // moment it shows (the floor's first frame after the same click);
 // main-thread time per key press over thousands of presses; and the JavaScript heap
-// after a collection.
-// Usage: web_bench RUNS PROGRAM_URL FLOOR_URL
+// after a collection. With --jitless both run in a Chromium without a JIT, and so
+// without WebAssembly: the page on its JavaScript core.
+// Usage: web_bench RUNS PROGRAM_URL FLOOR_URL [--jitless]
 #include "tests/browsers.h"
 
 #include <QCoreApplication>
@@ -68,9 +69,9 @@ double metric(Chromium& chromium, const QString& name)
     return 0;
 }
 
-Sample measure(const QString& url)
+Sample measure(const QString& url, bool jitless)
 {
-    Chromium chromium({"de-DE", 1, {1024, 768}});
+    Chromium chromium({"de-DE", 1, {1024, 768}, false, false, !jitless});
     chromium.beforeEveryPage(watch);
     Sample sample{};
     std::tie(sample.coldPromptMs, sample.coldPostMs) = shoot(chromium, [&] { chromium.open(url); });
@@ -105,15 +106,16 @@ double median(std::vector<double> values)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: web_bench RUNS PROGRAM_URL FLOOR_URL\n");
+    const bool jitless = argc == 5 && QString(argv[4]) == "--jitless";
+    if (argc != 4 && !jitless) {
+        std::fprintf(stderr, "usage: web_bench RUNS PROGRAM_URL FLOOR_URL [--jitless]\n");
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
     std::vector<Sample> program, floor;
     for (int run = 0; run < runs; ++run) {
-        program.push_back(measure(argv[2]));
-        floor.push_back(measure(argv[3]));
+        program.push_back(measure(argv[2], jitless));
+        floor.push_back(measure(argv[3], jitless));
     }
     const auto row = [&](const char* what, const char* unit, double Sample::*field) {
         std::vector<double> p, f;

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
-# The browser front end: one static site in site/, with the program as fendrel.wasm,
+# The browser front end: one static site in site/, with the program as fendrel.wasm and,
+# for browsers that run no WebAssembly, the same module as JavaScript in fendrel-core.js;
 # its page (stylesheet and script inside), web app manifest, icons and a service worker
-# that keeps all of them for offline use; and the site as a zip beside it.
+# that keeps them for offline use; and the site as a zip beside it.
 add_library(fendrel_web STATIC
     view/web/anzeigelabel.cpp
     view/web/decimalseparator.cpp
@@ -17,6 +18,23 @@ target_link_libraries(fendrel PRIVATE fendrel_web)
 set_target_properties(fendrel PROPERTIES SUFFIX .wasm RUNTIME_OUTPUT_DIRECTORY ${site})
 target_link_options(fendrel PRIVATE --no-entry -sSTANDALONE_WASM -sERROR_ON_UNDEFINED_SYMBOLS=0
     -sWARN_ON_UNDEFINED_SYMBOLS=0 -sMALLOC=none -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=262144 -sTOTAL_STACK=65536)
+# binaryen's size optimisation once more, after Emscripten's own: some hundred bytes
+# less, still with no feature beyond WebAssembly's first version.
+find_program(WASM_OPT wasm-opt REQUIRED)
+add_custom_command(TARGET fendrel POST_BUILD COMMAND ${WASM_OPT} -Oz --mvp-features $<TARGET_FILE:fendrel> -o $<TARGET_FILE:fendrel>
+    VERBATIM)
+
+# The module as JavaScript: binaryen's translation of the very bytes of fendrel.wasm,
+# with the same imports and exports, minified; the one function it defines, which
+# takes the imports and gives the exports, named for the page.
+find_program(WASM2JS wasm2js REQUIRED)
+find_program(TERSER terser REQUIRED)
+add_custom_command(OUTPUT ${site}/fendrel-core.js
+    COMMAND ${WASM2JS} --emscripten -Oz $<TARGET_FILE:fendrel> -o fendrel-core-translated.js
+    COMMAND sed -i "1s/^function instantiate(/function fendrelCore(/" fendrel-core-translated.js
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${TERSER} fendrel-core-translated.js --compress passes=2
+            --mangle -o ${site}/fendrel-core.js
+    DEPENDS fendrel VERBATIM)
 
 # The page's script, its three parts minified into one by terser, in a function of its
 # own; and the page with that script, its stylesheet and the label as the exercise
@@ -24,7 +42,6 @@ target_link_options(fendrel PRIVATE --no-entry -sSTANDALONE_WASM -sERROR_ON_UNDE
 set(scripts view/web/pagestart.js view/web/keypad.js view/web/page.js)
 list(TRANSFORM scripts PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
 set(web ${CMAKE_CURRENT_SOURCE_DIR}/data/web)
-find_program(TERSER terser REQUIRED)
 find_program(NODEJS node REQUIRED)
 add_custom_command(OUTPUT ${site}/index.html BYPRODUCTS fendrel.js
     COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${TERSER} ${scripts} --compress passes=2 --mangle
@@ -49,10 +66,11 @@ add_custom_command(OUTPUT ${icon_files}
     DEPENDS ${web}/manifest.webmanifest ${svg} VERBATIM)
 set(page_files ${site}/index.html ${icon_files})
 set(files fendrel.wasm index.html ${icons})
+# The service worker keeps the JavaScript core only for a page that runs it.
 add_custom_command(OUTPUT ${site}/sw.js
     COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${web}/sw.js.in -DOUTPUT=sw.js -DFENDREL_VERSION=${PROJECT_VERSION} "-DFILES=${files}"
-            -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/webcache.cmake
-    DEPENDS fendrel ${page_files} ${web}/sw.js.in ${CMAKE_CURRENT_SOURCE_DIR}/cmake/webcache.cmake
+            -DLATER=fendrel-core.js -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/webcache.cmake
+    DEPENDS fendrel ${page_files} ${site}/fendrel-core.js ${web}/sw.js.in ${CMAKE_CURRENT_SOURCE_DIR}/cmake/webcache.cmake
     WORKING_DIRECTORY ${site} VERBATIM)
 
 # What a static web host needs, and nothing else: the zip holds exactly the files of
@@ -61,6 +79,6 @@ add_custom_command(OUTPUT ${site}/sw.js
 set(zip ${CMAKE_CURRENT_BINARY_DIR}/fendrel-${PROJECT_VERSION}-web.zip)
 list(TRANSFORM files PREPEND ${site}/ OUTPUT_VARIABLE site_files)
 add_custom_command(OUTPUT ${zip}
-    COMMAND ${FENDREL_ZIP} ${zip} ${site_files} ${site}/sw.js
+    COMMAND ${FENDREL_ZIP} ${zip} ${site_files} ${site}/fendrel-core.js ${site}/sw.js
     DEPENDS ${site}/sw.js ${CMAKE_CURRENT_SOURCE_DIR}/cmake/zip.py VERBATIM)
 add_custom_target(fendrel_site ALL DEPENDS ${zip})

@@ -24,9 +24,9 @@ for part in "$@"; do
     qt) need "to build the Qt front end" g++ qt6-base-dev qt6-svg-dev qt6-wayland fonts-dejavu-core ;;
     windows) need "to cross-build the Windows program and its tests" g++-mingw-w64-x86-64 g++-mingw-w64-i686 librsvg2-bin imagemagick doctest-dev ;;
     wine) need "to run the Windows program's tests" wine wine64 locales; wine32=true ;;
-    web) need "to build the browser front end and its tests" emscripten nodejs terser librsvg2-bin zopfli python3 doctest-dev ;;
+    web) need "to build the browser front end and its tests" emscripten binaryen nodejs terser librsvg2-bin zopfli python3 doctest-dev ;;
     tests) need "to drive and read the programs in the tests" desktop-file-utils appstream dpkg-dev file xvfb xauth \
-               xdotool imagemagick x11-utils openbox wmctrl qt6ct sway wayvnc grim chromium firefox-esr webkit2gtk-driver \
+               xdotool imagemagick x11-utils openbox wmctrl qt6ct sway wayvnc grim chromium firefox-esr webkit2gtk-driver qt6-webengine-dev \
                python3 locales lintian man-db qt6-base-private-dev qt6-websockets-dev doctest-dev wabt
         # npm for the checks of the site against its browsers; Node.js from elsewhere
         # brings its own.

@@ -138,24 +138,16 @@ Chromium::Chromium(const BrowserSettings& settings) : m_touch(settings.touch)
 {
     const int port = freePort();
     // As root it needs --no-sandbox; the rest keeps it from reaching out to the network.
-    m_browser = std::make_unique<Program>(
-        "chromium", QStringList{"--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                                "--no-first-run", "--disable-background-networking", "--disable-component-update",
-                                "--disable-sync", "--log-level=3", "--user-data-dir=" + m_profile.path(),
-                                "--accept-lang=" + settings.language,
-                                "--force-device-scale-factor=" + number(settings.emulated ? 1 : settings.ratio),
-                                QString("--remote-debugging-port=%1").arg(port), "about:blank"},
-        QProcessEnvironment::systemEnvironment());
-    QNetworkAccessManager network;
-    QString page;
-    waitUntil([&] {
-        const QByteArray targets = http(network, "GET", QString("http://127.0.0.1:%1/json/list").arg(port));
-        for (const QJsonValue& target : QJsonDocument::fromJson(targets).array())
-            if (target["type"] == "page")
-                page = target["webSocketDebuggerUrl"].toString();
-        return !page.isEmpty();
-    });
-    m_commands.open(page);
+    QStringList arguments{"--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                          "--no-first-run", "--disable-background-networking", "--disable-component-update",
+                          "--disable-sync", "--log-level=3", "--user-data-dir=" + m_profile.path(),
+                          "--accept-lang=" + settings.language,
+                          "--force-device-scale-factor=" + number(settings.emulated ? 1 : settings.ratio),
+                          QString("--remote-debugging-port=%1").arg(port), "about:blank"};
+    if (!settings.webAssembly) // a V8 without a JIT has none
+        arguments << "--js-flags=--jitless";
+    m_browser = std::make_unique<Program>("chromium", arguments, QProcessEnvironment::systemEnvironment());
+    connect(port);
     if (m_touch) {
         send("Emulation.setTouchEmulationEnabled", {{"enabled", true}, {"maxTouchPoints", 5}});
         send("Emulation.setDeviceMetricsOverride", {{"width", settings.viewport.width()}, {"height", settings.viewport.height()},
@@ -166,12 +158,28 @@ Chromium::Chromium(const BrowserSettings& settings) : m_touch(settings.touch)
     }
 }
 
+void Chromium::connect(int port)
+{
+    QNetworkAccessManager network;
+    QString page;
+    waitUntil([&] {
+        const QByteArray targets = http(network, "GET", QString("http://127.0.0.1:%1/json/list").arg(port));
+        for (const QJsonValue& target : QJsonDocument::fromJson(targets).array())
+            if (target["type"] == "page")
+                page = target["webSocketDebuggerUrl"].toString();
+        return !page.isEmpty();
+    });
+    m_commands.open(page);
+}
+
 Chromium::~Chromium()
 {
     // Closed as a user closes it: it has written its profile to the end before the
     // profile's folder goes.
-    send("Browser.close");
-    m_browser->waitForExit();
+    if (m_browser) {
+        send("Browser.close");
+        m_browser->waitForExit();
+    }
 }
 
 void Chromium::emulate(QSize viewport, double ratio)
@@ -235,6 +243,8 @@ public:
                         .arg(settings.language, number(settings.ratio)).toUtf8());
         if (m_touch) // a coarse pointer that cannot hover: a finger
             prefs.write("user_pref(\"ui.primaryPointerCapabilities\", 1);\n");
+        if (!settings.webAssembly)
+            prefs.write("user_pref(\"javascript.options.wasm\", false);\n");
         prefs.close();
         const QString port = QString::number(freePort());
         m_browser = std::make_unique<Program>("firefox-esr", QStringList{"--headless", "--no-remote", "--profile", m_profile.path(),
@@ -344,7 +354,46 @@ private:
     double m_ratio;
 };
 
+// Qt WebEngine's Chromium in tests/webengine.cpp's window, on an X server of its own,
+// with the server's input and pixels. Its protocol cannot close it: it is ended.
+class WebEngine final : public Chromium {
+public:
+    explicit WebEngine(const BrowserSettings& settings) : m_x(std::make_unique<XServer>(settings.viewport))
+    {
+        const int port = freePort();
+        QProcessEnvironment environment = m_x->environment();
+        for (const char* folder : {"HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+            environment.insert(folder, m_profile.path());
+        environment.insert("LANG", QString(settings.language).replace('-', '_') + ".UTF-8"); // Qt's, and so the page's
+        environment.insert("QTWEBENGINE_DISABLE_SANDBOX", "1"); // as root
+        environment.insert("QTWEBENGINE_CHROMIUM_FLAGS", QString("--no-sandbox --log-level=3 --remote-debugging-port=%1").arg(port));
+        environment.insert("QT_LOGGING_RULES", "qt.webenginecontext.info=false");
+        const QSize size = settings.viewport;
+        m_browser = std::make_unique<Program>(qEnvironmentVariable("FENDREL_WEBENGINE"),
+                                              QStringList{QString::number(size.width()), QString::number(size.height())}, environment);
+        connect(port);
+    }
+    ~WebEngine() override { m_browser.reset(); }
+
+    QImage grab(const QRectF& area) override { return m_x->grab(area.toAlignedRect()); }
+    void hold(QPointF at, int milliseconds) override
+    {
+        m_x->xdotool({"mousemove", QString::number(qRound(at.x())), QString::number(qRound(at.y())), "mousedown", "1", "sleep",
+                      QString::number(milliseconds / 1000.0), "mouseup", "1"});
+    }
+    void press(Key key, int times) override { m_x->xdotool({"key", "--delay", "5", "--repeat", QString::number(times), xdotoolName(key)}); }
+
+private:
+    std::unique_ptr<XServer> m_x;
+};
+
 } // namespace
+
+QString xdotoolName(Key key)
+{
+    static const char* names[] = {"Left", "Right", "Up", "Down", "Return", "KP_Enter"}; // in the order of Key
+    return names[static_cast<int>(key)];
+}
 
 std::unique_ptr<Browser> Browser::start(const QString& engine, const BrowserSettings& settings)
 {
@@ -352,5 +401,7 @@ std::unique_ptr<Browser> Browser::start(const QString& engine, const BrowserSett
         return std::make_unique<Firefox>(settings);
     if (engine == "WebKit")
         return std::make_unique<WebKit>(settings);
+    if (engine == "QtWebEngine")
+        return std::make_unique<WebEngine>(settings);
     return std::make_unique<Chromium>(settings);
 }

@@ -14,21 +14,23 @@ enum class Key { Left, Right, Up, Down, Return, KeypadEnter };
 
 // How the browser is to present itself: its language, its device pixel ratio, the
 // size of its viewport in CSS pixels, whether its pointer is a finger (a phone's or a
-// tablet's touch screen) or a mouse, and, for Chromium, whether the ratio is its
-// device emulation's (as in its developer tools, Lighthouse and Puppeteer) rather than
-// the screen's.
+// tablet's touch screen) or a mouse, for Chromium whether the ratio is its device
+// emulation's (as in its developer tools, Lighthouse and Puppeteer) rather than the
+// screen's, and whether it runs WebAssembly (Chromium without a JIT, Firefox with it
+// switched off, as people set them up).
 struct BrowserSettings {
     QString language = "de-DE";
     double ratio = 1;
     QSize viewport{1280, 1024};
     bool touch = false;
     bool emulated = false;
+    bool webAssembly = true;
 };
 
 // One tab. Places and areas are in CSS pixels of the viewport.
 class Browser {
 public:
-    // "Chromium", "Firefox" or "WebKit", started on a blank page.
+    // "Chromium", "Firefox", "WebKit" or "QtWebEngine", started on a blank page.
     static std::unique_ptr<Browser> start(const QString& engine, const BrowserSettings& settings);
     virtual ~Browser() = default;
     virtual void open(const QString& url) = 0;
@@ -61,7 +63,7 @@ private:
     int m_lastId = 0;
 };
 
-class Chromium final : public Browser {
+class Chromium : public Browser {
 public:
     explicit Chromium(const BrowserSettings& settings);
     ~Chromium() override;
@@ -78,10 +80,18 @@ public:
     void hold(QPointF at, int milliseconds) override;
     void press(Key key, int times = 1) override;
 
+protected:
+    Chromium() = default;
+    // Takes the first tab of the browser that listens on this port.
+    void connect(int port);
+    QTemporaryDir m_profile;
+    std::unique_ptr<Program> m_browser; // closed through the protocol, where it is set then
+
 private:
     QString evaluateToText(const QString& expression) override;
-    QTemporaryDir m_profile;
-    std::unique_ptr<Program> m_browser;
     CommandSocket m_commands;
-    bool m_touch;
+    bool m_touch = false;
 };
+
+// The names xdotool gives the keys.
+QString xdotoolName(Key key);

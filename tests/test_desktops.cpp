@@ -148,19 +148,6 @@ QString reportText(const Deviations& deviations, QChar decimalSeparator = ',')
     return text + "Schnitt X=" + mean(sumX) + " Schnitt Y=" + mean(sumY);
 }
 
-QString xdotoolName(Key key)
-{
-    switch (key) {
-    case Key::Left: return "Left";
-    case Key::Right: return "Right";
-    case Key::Up: return "Up";
-    case Key::Down: return "Down";
-    case Key::Return: return "Return";
-    case Key::KeypadEnter: return "KP_Enter";
-    }
-    return {};
-}
-
 quint32 keysym(Key key)
 {
     switch (key) {
@@ -445,29 +432,35 @@ private slots:
 
     // The page in each engine, in two languages, at device pixel ratios 1, 1.5 and 2
     // (once going from 1 to 2 halfway through the shots, as on a move to another
-    // screen) and offline: reloaded after the first visit with the server gone. And in
-    // a browser that says little of itself: no language it can format in, a ratio that
-    // is no number, none of the newer features the page would use. In Chromium also as
-    // before 114, the module late; and with an earlier version's kept bytes damaged and
-    // the storage blocked.
+    // screen) and on a second visit, offline where the browser keeps the page. On the
+    // JavaScript core where WebAssembly is off (Chromium without a JIT, Firefox with it
+    // switched off, WebKit as in Lockdown Mode, which takes the service worker, the
+    // caches and the storage too) or the module refused. In a browser that says little
+    // of itself: no language it can format in, a ratio that is no number, none of the
+    // newer features the page would use. In Chromium also as before 114, the module
+    // late; with an earlier version's kept bytes damaged and the storage blocked; and
+    // Qt WebEngine's real Chromium 102. Nothing is said in the console, and only a
+    // browser that runs the JavaScript core fetches it.
     void webPageInChromium_data() { webPageRows("Chromium"); }
     void webPageInChromium() { webPage(); }
     void webPageInFirefox_data() { webPageRows("Firefox"); }
     void webPageInFirefox() { webPage(); }
     void webPageInWebKit_data() { webPageRows("WebKit"); }
     void webPageInWebKit() { webPage(); }
+    void webPageInQtWebEngine_data() { webPageRows("QtWebEngine"); }
+    void webPageInQtWebEngine() { webPage(); }
 
-    // A browser without WebAssembly: a German message instead of an empty page.
+    // A browser without WebAssembly whose JavaScript core cannot be had: a German
+    // message instead of an empty page.
     void webPageThatCannotStart()
     {
-        const auto site = serveSite();
-        Chromium chromium({});
-        chromium.beforeEveryPage("delete window.WebAssembly");
+        const auto site = serveSite("delete window.WebAssembly", {"fendrel-core.js"});
+        Chromium chromium(BrowserSettings{});
         chromium.open(site->url);
         QVERIFY(waitUntil([&] { return chromium.evaluate("document.querySelector('[role=alert]')?.textContent").isString(); }));
         QCOMPARE(chromium.evaluate("document.querySelector('[role=alert]').textContent").toString(),
                  QString("Fendrel kann in diesem Browser nicht starten.\nLaden Sie die Seite neu. Hilft das nicht, öffnen Sie "
-                         "sie in einem aktuellen Browser mit JavaScript und WebAssembly."));
+                         "sie in einem aktuellen Browser."));
         QVERIFY(chromium.evaluate("document.getElementById('fendrel')").isNull());
     }
 
@@ -573,17 +566,37 @@ private slots:
     }
 
 private:
-    // The site on a port of its own, for as long as the object lives.
+    // The site on a port of its own, for as long as the object lives, with what it was
+    // asked for. Where given, a copy of it: the page running the script before its own
+    // (by its digest in the copy's policy), and without the files left out.
     struct Site {
+        QTemporaryDir folder;
         std::unique_ptr<Program> server;
         QString url;
+        QString requests() const { QFile log(folder.filePath("requests")); log.open(QIODevice::ReadOnly); return log.readAll(); }
     };
-    static std::unique_ptr<Site> serveSite()
+    static std::unique_ptr<Site> serveSite(const QString& firstScript = {}, const QStringList& leftOut = {})
     {
-        const int port = freePort();
         auto site = std::make_unique<Site>();
-        site->server = std::make_unique<Program>("python3", QStringList{"-m", "http.server", QString::number(port), "--bind",
-            "127.0.0.1", "--directory", qEnvironmentVariable("FENDREL_WEB_BUILD") + "/site"}, QProcessEnvironment::systemEnvironment());
+        QString files = qEnvironmentVariable("FENDREL_WEB_BUILD") + "/site";
+        if (!firstScript.isEmpty()) {
+            QDir(site->folder.path()).mkdir("site");
+            for (const QString& file : QDir(files).entryList(QDir::Files))
+                if (!leftOut.contains(file))
+                    QFile::copy(files + "/" + file, site->folder.filePath("site/" + file));
+            files = site->folder.filePath("site");
+            QFile page(files + "/index.html");
+            page.open(QIODevice::ReadOnly);
+            const QString digest = QCryptographicHash::hash(firstScript.toUtf8(), QCryptographicHash::Sha256).toBase64();
+            const QByteArray copy = QString::fromUtf8(page.readAll()).replace("script-src 'self'", "script-src 'self' 'sha256-" + digest + "'")
+                                        .replace("<script>", "<script>" + firstScript + "</script><script>").toUtf8();
+            page.close();
+            page.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            page.write(copy);
+        }
+        const int port = freePort();
+        site->server = std::make_unique<Program>("bash", QStringList{"-c", QString("exec python3 -m http.server %1 --bind 127.0.0.1 "
+            "--directory '%2' 2> '%3'").arg(port).arg(files, site->folder.filePath("requests"))}, QProcessEnvironment::systemEnvironment());
         site->url = QString("http://127.0.0.1:%1/").arg(port);
         waitUntil([&] { QTcpSocket probe; probe.connectToHost(QHostAddress::LocalHost, port); return probe.waitForConnected(100); });
         return site;
@@ -594,13 +607,14 @@ private:
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("language");
         QTest::addColumn<double>("ratio");
-        QTest::addColumn<bool>("offline");
+        QTest::addColumn<bool>("offline");      // played on a second visit, with the server gone where a worker keeps the files
         QTest::addColumn<double>("laterRatio"); // halfway through the shots; 0: none
         QTest::addColumn<QString>("oddities");  // run before the page's own script
         QTest::addColumn<QSize>("phone");       // if set, a phone's viewport, used by touch alone
+        QTest::addColumn<bool>("webAssembly");  // the browser's own, switched on
         const auto row = [&](const char* name, const char* language, double ratio, bool offline, double laterRatio = 0,
-                             const QString& oddities = {}, QSize phone = {}) {
-            QTest::newRow(name) << engine << language << ratio << offline << laterRatio << oddities << phone;
+                             const QString& oddities = {}, QSize phone = {}, bool webAssembly = true) {
+            QTest::newRow(name) << engine << language << ratio << offline << laterRatio << oddities << phone << webAssembly;
         };
         if (engine == "Chromium") {
             row("de-DE at 1, then 2", "de-DE", 1, false, 2);
@@ -618,6 +632,11 @@ private:
                 "'WebAssembly.Instance is disallowed on the main thread, if the buffer size is larger than 4KB.'); };"
                 "const instantiate = WebAssembly.instantiate; WebAssembly.instantiate = (...a) =>"
                 "  new Promise((later) => setTimeout(later, 1500)).then(() => instantiate(...a));");
+            // As a browser refuses the module under a policy it reads without 'wasm-unsafe-eval'.
+            row("the module refused, offline", "de-DE", 1, true, 0,
+                "const refused = () => { throw new WebAssembly.CompileError('Refused to compile or instantiate WebAssembly module'); };"
+                "WebAssembly.Module = refused; WebAssembly.compile = WebAssembly.instantiate = async () => refused();");
+            row("without a JIT, offline", "de-DE", 1, true, 0, {}, {}, false);
             // Damaged bytes of the module in local storage, under its digest, as version 1.2
             // kept them.
             QFile module(qEnvironmentVariable("FENDREL_WEB_BUILD") + "/site/fendrel.wasm");
@@ -629,9 +648,15 @@ private:
         } else if (engine == "Firefox") {
             row("de-DE at 2, offline", "de-DE", 2, true);
             row("en-US at 1.5", "en-US", 1.5, false);
-        } else {
+            row("without WebAssembly, offline", "de-DE", 1, true, 0, {}, {}, false);
+        } else if (engine == "WebKit") {
             row("de-DE at 2, offline", "de-DE", 2, true);
             row("en-US at 1", "en-US", 1, false);
+            row("Lockdown Mode, second visit", "de-DE", 1, true, 0, "delete window.WebAssembly; delete Navigator.prototype.serviceWorker;"
+                "delete window.caches; delete window.indexedDB; delete window.localStorage;");
+        } else {
+            row("Chromium 102", "de-DE", 1, false);
+            row("Chromium 102, offline", "de-DE", 1, true);
         }
         // Phones held across, at scales that are not whole.
         if (engine == "Chromium")
@@ -666,17 +691,23 @@ private:
         QFETCH(double, laterRatio);
         QFETCH(QString, oddities);
         QFETCH(QSize, phone);
+        QFETCH(bool, webAssembly);
         const bool touch = !phone.isEmpty();
-        auto site = serveSite();
-        const BrowserSettings settings{language, ratio, touch ? phone : QSize(1280, 1024), touch};
+        // What the page says in the console, and what it throws, noted.
+        auto site = serveSite("window.said = []; ['log', 'warn', 'error'].forEach((level) => { const say = console[level];"
+            " console[level] = (...what) => { said.push(what.join(' ')); say.apply(console, what); }; });"
+            "addEventListener('error', (e) => said.push(e.message)); addEventListener('unhandledrejection', (e) => said.push(String(e.reason)));" + oddities);
+        const BrowserSettings settings{language, ratio, touch ? phone : QSize(1280, 1024), touch, false, webAssembly};
         const std::unique_ptr<Browser> browser = Browser::start(engine, settings);
-        if (!oddities.isEmpty())
-            static_cast<Chromium&>(*browser).beforeEveryPage(oddities);
         browser->open(site->url);
         QVERIFY(waitUntil([&] { return showsPrompt(*browser); }));
-        if (offline) {
-            QVERIFY(browser->evaluate("navigator.serviceWorker.ready.then(() => true)").toBool());
-            site->server.reset();
+        if (offline) { // the first visit started; then the second, offline where the browser keeps the page
+            browser->click({100, 100});
+            QVERIFY(waitUntil([&] { return browser->evaluate("document.getElementById('AnzeigeLbl').hidden").toBool(); }));
+            if (browser->evaluate("!!navigator.serviceWorker").toBool()) {
+                QVERIFY(browser->evaluate("navigator.serviceWorker.ready.then(() => true)").toBool());
+                site->server.reset();
+            }
             browser->reload();
             QVERIFY(waitUntil([&] { return showsPrompt(*browser); }));
         }
@@ -721,6 +752,11 @@ private:
             return;
         QCOMPARE(browser->evaluate("document.getElementById('AnzeigeLbl').textContent").toString(),
                  reportText(deviations, language == "de-DE" && !oddities.contains("language") ? ',' : '.'));
+        QCOMPARE(browser->evaluate("said").toArray(), QJsonArray());
+        // The JavaScript core runs where WebAssembly is off, and only a browser that runs it fetches it.
+        const bool onScript = browser->evaluate("typeof fendrelCore == 'function'").toBool();
+        QVERIFY(webAssembly || onScript);
+        QCOMPARE(site->requests().contains("GET /fendrel-core.js "), onScript);
         if (!touch)
             return;
         // The pad has left the keyboard with the client area; a key held repeats, after

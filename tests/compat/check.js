@@ -3,7 +3,8 @@
 // ecosystem's tools: es-check for its scripts' syntax, eslint-plugin-compat for the web
 // APIs they call, doiuse for its stylesheet, and wabt's wasm-validate with every
 // WebAssembly feature switched off that one of the browsers lacks, by MDN's
-// compatibility data. Anything newer than the oldest of them fails.
+// compatibility data. Anything newer than the oldest of them fails, and so does a
+// policy that lets script turn text into code.
 // Usage: node check.js WEB_BUILD   (the browser build's folder: fendrel.js, site/)
 'use strict';
 const {execFileSync} = require('child_process');
@@ -19,7 +20,7 @@ const postcss = require('postcss');
 const root = path.resolve(__dirname, '../..'), build = path.resolve(process.argv[2]);
 const query = browserslist.loadConfig({path: root}), browsers = browserslist(query);
 const scripts = ['pagestart.js', 'keypad.js', 'page.js'].map((name) => path.join(root, 'view/web', name));
-const shipped = [path.join(build, 'fendrel.js'), path.join(build, 'site/sw.js')]; // the first is in index.html
+const shipped = [path.join(build, 'fendrel.js'), path.join(build, 'site/sw.js'), path.join(build, 'site/fendrel-core.js')]; // the first is in index.html
 
 // The WebAssembly features that wabt checks unless told not to, by their names there.
 const wabtNames = {'bulk-memory-operations': 'bulk-memory', 'fixed-width-SIMD': 'simd', 'multi-value': 'multi-value',
@@ -56,8 +57,12 @@ async function check(what, problems) {
   await check('web APIs the scripts call (eslint-plugin-compat)', async () => {
     const eslint = new ESLint({cwd: root, overrideConfigFile: true, overrideConfig: [compat.configs['flat/recommended'],
       {languageOptions: {ecmaVersion: 'latest', sourceType: 'script'}, settings: {browsers: query}}]});
-    return (await eslint.lintFiles([...scripts, shipped[1]])).flatMap((file) =>
+    return (await eslint.lintFiles([...scripts, ...shipped.slice(1)])).flatMap((file) =>
       file.messages.map((message) => `${path.relative(root, file.filePath)}:${message.line}: ${message.message}`));
+  });
+  await check('the page\'s policy: no \'unsafe-eval\'', async () => {
+    const policy = fs.readFileSync(path.join(build, 'site/index.html'), 'utf8').match(/Content-Security-Policy" content="([^"]*)/)[1];
+    return policy.includes("'unsafe-eval'") ? [policy] : [];
   });
   await check('the stylesheet (doiuse)', async () => {
     const usages = [], stylesheet = path.join(root, 'data/web/fendrel.css');

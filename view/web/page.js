@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The page's side of the browser front end, the last part of its script: it lays the
-// page out, starts the module and gives it the canvas, the label element and the
+// page out, starts the program and gives it the canvas, the label element and the
 // page's events, with the keypad of keypad.js. It holds no exercise logic; the C++
 // side decides what an event means and what to draw.
 //
-// The page's first frame does not wait for the module: the build wrote the prompt
-// that the exercise shows at its start into the page, and this script, run as the
-// page is read, lays the page out at once. An event that comes before the module has
-// started waits for it.
+// The program is the C++ core, as a WebAssembly module or, where the browser runs
+// none, as the same module translated to JavaScript; both take the same imports and
+// give the same exports. The page's first frame waits for neither: the build wrote the
+// prompt that the exercise shows at its start into the page, and this script, run as
+// the page is read, lays the page out at once. An event that comes before the
+// program has started waits for it.
 
 var client = document.getElementById('fendrel');
 var canvas = client.querySelector('canvas');
 var context;          // the canvas's, once the module draws; until then the canvas is clear
 var label = document.getElementById('AnzeigeLbl');
-var program;          // the module's exports, once it has started
+var program;          // the core's exports, once it has started
 var waiting = [];     // the events before that: the name of the export, its arguments
 var stopped = false;  // after a run-time error the page takes no more input
 var clientWidth = 0;  // the client area in device pixels; its height follows from the picture's
@@ -117,8 +119,9 @@ function viewport() {
   leastFont = legible ? 12 * ratio : 0;
   clientWidth = widthIn(best.room, keypadShown());
   layOut();
-  // Kept, so that the query lives on until the ratio changes.
-  resolution = window.matchMedia && matchMedia('(resolution: ' + ratio + 'dppx)');
+  // Kept, so that the query lives on until the ratio changes. By its prefixed name,
+  // the one every browser of the list knows (Safari before 16 knows no resolution).
+  resolution = window.matchMedia && matchMedia('(-webkit-device-pixel-ratio:' + ratio + ')');
   if (resolution && resolution.addEventListener) resolution.addEventListener('change', viewport, {once: true});
 }
 
@@ -212,11 +215,11 @@ var imports = {
     stopped = true;
     replaceClientWith(text(message));
   },
+  proc_exit: function () { throw 'Fendrel has ended.'; }, // after a run-time error
 };
-var system = {proc_exit: function () { throw 'Fendrel has ended.'; }}; // after a run-time error
 
-function start(instance) {
-  program = instance.exports;
+function start(exports) {
+  program = exports;
   context = canvas.getContext('2d', {alpha: false});
   program._initialize();
   program.fendrel_start();
@@ -228,8 +231,9 @@ function start(instance) {
   // What can wait until the exercise has started, so as not to hold it up.
   // eslint-disable-next-line compat/compat -- where there is none (Safari), a timeout
   (window.requestIdleCallback || setTimeout)(learnSeparator);
-  // Without one (a private window, say), the page still works, only not offline.
-  if (navigator.serviceWorker) navigator.serviceWorker.register('sw.js').catch(function () {});
+  // Without one (a private window, say), the page still works, only not offline. Where
+  // the page runs the JavaScript core, the worker keeps that too.
+  if (navigator.serviceWorker) navigator.serviceWorker.register(window.fendrelCore ? 'sw.js?core' : 'sw.js').catch(function () {});
 }
 
 // The ring around the client area shows where the keys go, to whoever uses keys; a
@@ -266,18 +270,27 @@ viewport();
 client.focus();
 
 // The module, compiled and started as every browser allows on its main thread: from
-// its bytes, without waiting for them there. On a first visit it is fetched once the
-// prompt has been painted, so that the first frame waits for nothing and shares the
-// page's thread and connection with nothing: at once where the browser does not tell of
-// its paints, and after half a second should it not paint (a page opened behind
-// others). A returning visitor's service worker has it on the device: at once.
+// its bytes, without waiting for them there. Where that fails (no WebAssembly at all,
+// as without a JIT, or a module refused, by a policy the browser reads otherwise or
+// by any limit of its own), the JavaScript core, which only such a browser fetches.
+// On a first visit the core is fetched once the prompt has been painted, so that the
+// first frame waits for nothing and shares the page's thread and connection with
+// nothing: at once where the browser does not tell of its paints, and after half a
+// second should it not paint (a page opened behind others). A returning visitor's
+// service worker has it on the device: at once.
 var loading = false;
 function load() {
   if (loading) return;
   loading = true;
-  fetch('fendrel.wasm').then(function (response) { return response.arrayBuffer(); }).then(function (bytes) {
-    return WebAssembly.instantiate(bytes, {env: imports, wasi_snapshot_preview1: system});
-  }).then(function (module) { start(module.instance); });
+  (window.WebAssembly ? fetch('fendrel.wasm').then(function (response) { return response.arrayBuffer(); }).then(function (bytes) {
+    return WebAssembly.instantiate(bytes, {env: imports, wasi_snapshot_preview1: imports});
+  }) : Promise.reject()).then(function (module) { start(module.instance.exports); }, function () {
+    var script = document.createElement('script');
+    script.src = 'fendrel-core.js';
+    script.onload = function () { start(fendrelCore(imports)); };
+    script.onerror = failedToStart;
+    document.head.append(script);
+  });
 }
 if (navigator.serviceWorker && navigator.serviceWorker.controller) load();
 if ((window.PerformanceObserver && PerformanceObserver.supportedEntryTypes || []).indexOf('paint') < 0) load();

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The first lines of the page's script: until the page has started, any failure (a
-// browser without WebAssembly, a module that cannot be had, a feature the page relies
-// on that is missing) puts a German message in place of the client area, so that the
-// page never stays empty.
+// core that cannot be had, a feature the page relies on that is missing) puts a German
+// message in place of the client area, so that the page never stays empty.
 
 var pageStarting = true; // until the page has started, or has failed to
 
@@ -22,7 +21,7 @@ function failedToStart(event) {
   pageStarting = false; // one message, however many failures follow
   console.error('Fendrel could not start:', event.error || event.reason || event.message);
   replaceClientWith('Fendrel kann in diesem Browser nicht starten.\n' +
-    'Laden Sie die Seite neu. Hilft das nicht, öffnen Sie sie in einem aktuellen Browser mit JavaScript und WebAssembly.');
+    'Laden Sie die Seite neu. Hilft das nicht, öffnen Sie sie in einem aktuellen Browser.');
 }
 
 addEventListener('error', failedToStart);
