@@ -40,7 +40,7 @@ public:
         }
         return rest != 0;
     }
-    bool bit(int index) const { return index >= 0 && (m_limbs[static_cast<std::size_t>(index / 32)] >> index % 32 & 1) != 0; }
+    bool bit(int index) const { return (m_limbs[static_cast<std::size_t>(index / 32)] >> index % 32 & 1) != 0; }
     bool anyBelow(int index) const
     {
         for (int i = 0; i < index; ++i)
@@ -115,15 +115,14 @@ std::string doubleText(double value, const std::string& decimalSeparator)
         return "0";
 
     // The value rounded to 15 significant digits, d.dddddddddddddd x 10^exponent: the
-    // exponent guessed from the binary one (log10 2 = 0.30103), and corrected where the
-    // digits say otherwise.
+    // exponent guessed from the binary one (log10 2 = 0.30103, a little more, yet for no
+    // binary exponent of a double enough to guess one too many), and raised where the
+    // digits say so.
     constexpr std::uint64_t lowest = tenToThe(significantDigits - 1);
     int binaryExponent = 0;
     std::frexp(value, &binaryExponent);
     int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30103));
     std::uint64_t rounded = scaledAndRounded(value, significantDigits - 1 - exponent);
-    while (rounded < lowest)
-        rounded = scaledAndRounded(value, significantDigits - 1 - --exponent);
     while (rounded >= 10 * lowest)
         rounded = scaledAndRounded(value, significantDigits - 1 - ++exponent);
     char digits[significantDigits];

@@ -130,6 +130,45 @@ TEST_CASE("first post lies in its range for any seed")
     CHECK((lowX <= 305 && highX >= 395 && lowY <= 155 && highY >= 245));
 }
 
+TEST_CASE("every state of the random sequence places the post on its exact pixel")
+{
+    // Over the sequence's whole period, shot after shot: each value is s / 2^24 for a
+    // whole s, and the post's edge is the lowest place + s x 100 / 2^24, rounded to the
+    // nearest pixel, a tie to the even one.
+    struct : WindowSurface {
+        void AutoRedraw(bool) override {}
+        RasterMode DrawMode() const override { return RasterMode::CopyPen; }
+        void DrawMode(RasterMode) override {}
+        void Cls() override {}
+        void Line(Integer, Integer, Integer, Integer, Colour) override {}
+    } nowhere;
+    struct Noted final : RandomSource {
+        void randomize() override { sequence.randomize(); }
+        float next() override { return given[count++ % 2] = sequence.next(); }
+        RandomSequence sequence;
+        float given[2] = {};
+        int count = 0;
+    } random;
+    CallLog log;
+    FakeLabel label(log);
+    Fendrel fendrel(nowhere, label, random, decimalComma);
+    fendrel.Form_Load();
+    fendrel.Form_Click();
+    const auto place = [](float r, int lowest) {
+        const auto s = static_cast<std::int64_t>(r * 16777216.0f), hundredths = s * 100, rest = hundredths % (1 << 24);
+        return s != r * 16777216.0f ? -1 : lowest + static_cast<int>(hundredths >> 24) + (rest > 1 << 23 || (rest == 1 << 23 && (hundredths >> 24) % 2));
+    };
+    int wrong = 0;
+    while (random.count < (1 << 24) + 2) { // and the two states of the first post again
+        fendrel.Attempt = 1;
+        fendrel.Form_KeyDown(VirtualKey::Return, 0);
+        if ((fendrel.PostX.value() != place(random.given[0], 300) || fendrel.PostY.value() != place(random.given[1], 150))
+            && ++wrong <= 3)
+            FAIL_CHECK("r " << random.given[0] << ", " << random.given[1] << ": post at " << fendrel.PostX << "," << fendrel.PostY);
+    }
+    CHECK(wrong == 0);
+}
+
 TEST_CASE("clicks during a run and keys outside one change nothing")
 {
     Rig rig({0.3f, 0.7f, 0.1f});

@@ -55,6 +55,13 @@ TEST_CASE("integer steps at the limits")
         }
 }
 
+// At compile time too, where the steps are constexpr: one that leaves the range is no
+// constant, since it raises the overflow error.
+template <int a, int b, char step>
+concept Constant = requires { std::integral_constant<int, (step == '+' ? Integer(a) + b : step == '-' ? Integer(a) - b : Integer(a) * b).value()>{}; };
+static_assert(Constant<32766, 1, '+'> && !Constant<32767, 1, '+'> && Constant<-32767, 1, '-'> && !Constant<-32768, 1, '-'>
+              && Constant<181, 181, '*'> && !Constant<182, 181, '*'>);
+
 TEST_CASE("rounding goes to the nearest, ties to even")
 {
     const struct {
@@ -107,6 +114,9 @@ TEST_CASE("double text rounds to fifteen digits, without exponent")
         {"16 digits", 1234567890123456.0, "1234567890123460"},
         {"a tie at the 16th digit, up to even", 123456789012345.5, "123456789012346"},
         {"a tie at the 16th digit, down to even", 123456789012344.5, "123456789012344"},
+        {"above a tie only by what a tenth's step left over", 1234567890123446.0, "1234567890123450"},
+        {"beyond 2^53, whole", 1e20, "100000000000000000000"},
+        {"17 digits, the last steps exact", 123456789012345680.0, "123456789012346000"},
     };
     for (const auto& row : rows)
         SUBCASE(row.name)

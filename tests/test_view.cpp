@@ -75,8 +75,11 @@ TEST_CASE("areas meet where both are")
     CHECK(Area{0, 0, 10, 10}.intersected({10, 0, 20, 10}).empty());
     CHECK(Scale(1437).device(Area{300, 200, 301, 201}) == Area{544, 362, 546, 364});
     CHECK(Scale(1437).device(Area{-792, -1, 0, 0}) == Area{-1437, -2, 0, 0}); // down, and exact at a multiple
+    CHECK((Scale(1437).clientHeight() == 1039 && Scale::whole(2).clientHeight() == 1146));
     CHECK((Area{0, 0, 10, 10}.contains(9, 9) && !Area{0, 0, 10, 10}.contains(10, 9) && !Area{0, 0, 10, 10}.contains(9, 10)));
+    CHECK(Area{0, 0, 10, 10}.intersected({0, 10, 10, 20}).empty()); // along an edge
     CHECK(Area{}.united({5, 5, 6, 6}) == Area{5, 5, 6, 6});
+    CHECK(Area{5, 5, 6, 6}.united({}) == Area{5, 5, 6, 6});
     CHECK(Area{0, 0, 1, 1}.united({5, 5, 6, 7}) == Area{0, 0, 6, 7});
 }
 
@@ -111,11 +114,15 @@ TEST_CASE("the form hands a click on the window or the label, at their edges, to
     } rows[] = {
         {"the label's first pixel", 792, true, 8, 8, {"AnzeigeLbl_Click"}},
         {"left of it", 792, true, 7, 8, {"Form_Click"}},
+        {"above it", 792, true, 8, 7, {"Form_Click"}},
         {"the label's last pixel", 792, true, 776, 560, {"AnzeigeLbl_Click"}},
         {"below it", 792, true, 776, 561, {"Form_Click"}},
         {"the client area's last pixel", 792, true, 791, 572, {"Form_Click"}},
         {"beside the client area", 792, true, 792, 572, {}},
         {"where the label is hidden", 792, false, 8, 8, {"Form_Click"}},
+        {"the client area's first pixel", 792, false, 0, 0, {"Form_Click"}},
+        {"left of it", 792, false, -1, 0, {}},
+        {"above it", 792, false, 0, -1, {}},
         {"left of it at 2", 1584, true, 15, 16, {"Form_Click"}},
     };
     for (const auto& row : rows)
@@ -144,6 +151,16 @@ TEST_CASE("the form's label, its held keys and a screen reader's press")
     CHECK(on.calls == std::vector<std::string>{"caption Zum Starten hier klicken []", "colour 6697728", "hidden",
                                                        "Form_Click", "shown", "AnzeigeLbl_Click"});
     CHECK((form.caption() == "Zum Starten hier klicken []" && form.labelShown() && form.foreColor() == rgb(0, 51, 102)));
+    // The theme's dark grey stays behind a light text, not behind the dark blue one.
+    CHECK(form.background(rgb(34, 32, 32)) == fallbackBackground);
+    form.anzeigeLbl().ForeColor(rgb(255, 255, 255));
+    CHECK(form.background(rgb(34, 32, 32)) == rgb(34, 32, 32));
+    // A press the pointer was taken from, then a click and the second press of its double click: one click.
+    on.calls.clear();
+    form.mousePressed(MouseButton::Primary, 4, 570), form.pointerLost(), form.mouseReleased(MouseButton::Primary, 4, 570);
+    form.mousePressed(MouseButton::Primary, 4, 570), form.mouseReleased(MouseButton::Primary, 4, 570);
+    form.mouseDoubleClicked(MouseButton::Primary), form.mouseReleased(MouseButton::Primary, 4, 570);
+    CHECK(on.calls == std::vector<std::string>{"Form_Click"});
     for (const int repeats : {0, 1, 5}) {
         on.calls.clear();
         form.keyPressed(39, 0, repeats);
