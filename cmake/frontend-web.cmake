@@ -18,19 +18,20 @@ target_link_libraries(fendrel PRIVATE fendrel_web)
 set_target_properties(fendrel PROPERTIES SUFFIX .wasm RUNTIME_OUTPUT_DIRECTORY ${site})
 target_link_options(fendrel PRIVATE --no-entry -sSTANDALONE_WASM -sERROR_ON_UNDEFINED_SYMBOLS=0
     -sWARN_ON_UNDEFINED_SYMBOLS=0 -sMALLOC=none -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=262144 -sTOTAL_STACK=65536)
-# binaryen's size optimisation once more, after Emscripten's own: some hundred bytes
-# less, still with no feature beyond WebAssembly's first version.
+# binaryen's size optimisation once more, after Emscripten's own: some 130 bytes less,
+# still with no feature beyond WebAssembly's first version.
 find_program(WASM_OPT wasm-opt REQUIRED)
 add_custom_command(TARGET fendrel POST_BUILD COMMAND ${WASM_OPT} -Oz --mvp-features $<TARGET_FILE:fendrel> -o $<TARGET_FILE:fendrel>
     VERBATIM)
 
 # The module as JavaScript: binaryen's translation of the very bytes of fendrel.wasm,
-# with the same imports and exports, minified; the one function it defines, which
+# with the same imports and exports, optimised for speed (an engine without a JIT
+# runs it; it comes out no larger) and minified; the one function it defines, which
 # takes the imports and gives the exports, named for the page.
 find_program(WASM2JS wasm2js REQUIRED)
 find_program(TERSER terser REQUIRED)
 add_custom_command(OUTPUT ${site}/fendrel-core.js
-    COMMAND ${WASM2JS} --emscripten -Oz $<TARGET_FILE:fendrel> -o fendrel-core-translated.js
+    COMMAND ${WASM2JS} --emscripten -O3 $<TARGET_FILE:fendrel> -o fendrel-core-translated.js
     COMMAND sed -i "1s/^function instantiate(/function fendrelCore(/" fendrel-core-translated.js
     COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${TERSER} fendrel-core-translated.js --compress passes=2
             --mangle -o ${site}/fendrel-core.js

@@ -12,7 +12,6 @@
 #include "view/area.h"
 #include "view/windowlayout.h"
 
-#include <cstdint>
 
 class Scale {
 public:
@@ -22,11 +21,13 @@ public:
 
     constexpr int device(int picture) const
     {
-        const std::int64_t product = std::int64_t{picture} * m_width;
-        std::int64_t quotient = product / WindowLayout::clientWidth;
-        if (quotient * WindowLayout::clientWidth > product)
-            --quotient; // rounded down for negative places too
-        return static_cast<int>(quotient);
+        // Exact in double precision, which every engine does fast, where 64-bit whole
+        // numbers are slow without a JIT: the product of two ints is below 2^53, and the
+        // quotient's rounding, a few parts in 10^16 of it, cannot reach the next whole
+        // number, 1/792 away at the least.
+        const double quotient = static_cast<double>(picture) * m_width / WindowLayout::clientWidth;
+        const int whole = static_cast<int>(quotient);
+        return whole > quotient ? whole - 1 : whole; // rounded down for negative places too
     }
     constexpr Area device(const Area& picture) const
     {

@@ -18,7 +18,8 @@ function paint() {
   context.fillRect(post.x, post.y, 194, 500);
 }
 
-canvas.addEventListener('keydown', (event) => {
+// Keys anywhere on the page, as the page takes them wherever the focus is after a click.
+addEventListener('keydown', (event) => {
   const step = steps[event.key];
   if (!step) return;
   event.preventDefault();

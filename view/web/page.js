@@ -239,7 +239,7 @@ function start(exports) {
 // The ring around the client area shows where the keys go, to whoever uses keys; a
 // click or a tap takes it away. (The browsers' own :focus-visible counts the focus the
 // page gives the client area at a press as a keyboard's.)
-addEventListener('keydown', function () { client.classList.add('keys'); }, true);
+addEventListener('keydown', function () { if (!client.className) client.classList.add('keys'); }, true);
 addEventListener('pointerdown', function () { client.classList.remove('keys'); }, true);
 client.addEventListener('mousedown', pressed);
 addEventListener('mouseup', released);
