@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <map>
+
 namespace {
 
 QJsonObject parse(const QByteArray& json)
@@ -54,20 +56,10 @@ QString number(double value)
     return QString::number(value, 'g', 10);
 }
 
-// WebDriver's key values, which BiDi shares.
-QString webDriverKey(Key key)
-{
-    static const char16_t values[] = {0xE012, 0xE014, 0xE013, 0xE015, 0xE006, 0xE007}; // in the order of Key
-    return QString(QChar(values[static_cast<int>(key)]));
-}
-
 // What the DevTools protocol needs to send the key as a keyboard does.
 QJsonObject devToolsKey(Key key)
 {
-    static const struct { const char *key, *code; int virtualKey; } keys[] = {{"ArrowLeft", "ArrowLeft", 37},
-        {"ArrowRight", "ArrowRight", 39}, {"ArrowUp", "ArrowUp", 38}, {"ArrowDown", "ArrowDown", 40},
-        {"Enter", "Enter", 13}, {"Enter", "NumpadEnter", 13}}; // in the order of Key
-    const auto& k = keys[static_cast<int>(key)];
+    const KeyNames& k = namesOf(key);
     return {{"key", k.key}, {"code", k.code}, {"windowsVirtualKeyCode", k.virtualKey}, {"isKeypad", key == Key::KeypadEnter}};
 }
 
@@ -77,8 +69,57 @@ QJsonArray keyActions(Key key, int times)
     QJsonArray actions;
     for (int i = 0; i < times; ++i)
         for (const char* type : {"keyDown", "keyUp"})
-            actions.append(QJsonObject{{"type", type}, {"value", webDriverKey(key)}});
+            actions.append(QJsonObject{{"type", type}, {"value", QString(QChar(namesOf(key).webDriver))}});
     return {QJsonObject{{"type", "key"}, {"id", "keyboard"}, {"actions", actions}}};
+}
+
+// WebDriver's input sources for storm events, none of them a window's change: a mouse
+// and a keyboard in step, each pausing while the other acts; places in CSS pixels of
+// the viewport, and inside it.
+QJsonArray stormActions(const StormEvent* from, const StormEvent* to, QPointF clientOrigin, double ratio, QSize viewport)
+{
+    QJsonArray pointer, keyboard;
+    const auto act = [&](bool onKeyboard, const QJsonObject& action) {
+        (onKeyboard ? keyboard : pointer).append(action);
+        (onKeyboard ? pointer : keyboard).append(QJsonObject{{"type", "pause"}});
+    };
+    const auto move = [&](QPoint at) {
+        const QPointF p = clientOrigin + QPointF(at) / ratio;
+        act(false, {{"type", "pointerMove"}, {"x", qBound(0, qRound(p.x()), viewport.width() - 1)}, {"y", qBound(0, qRound(p.y()), viewport.height() - 1)}});
+    };
+    const auto button = [&](bool down, int button) { act(false, {{"type", down ? "pointerDown" : "pointerUp"}, {"button", button}}); };
+    const auto key = [&](bool down, Key key) { act(true, {{"type", down ? "keyDown" : "keyUp"}, {"value", QString(QChar(namesOf(key).webDriver))}}); };
+    for (const StormEvent* e = from; e != to; ++e) {
+        if (e->kind == StormEvent::Press || e->kind == StormEvent::Release)
+            move(e->at), button(e->kind == StormEvent::Press, e->button);
+        for (int click = 0; e->kind == StormEvent::Clicks && click < e->button; ++click)
+            move(e->at), button(true, 0), button(false, 0);
+        if (e->kind == StormEvent::Drag)
+            move(e->at), button(true, 0), move(e->to), move(e->at), button(false, 0);
+        for (Key k : e->kind == StormEvent::Keys ? e->keys : std::vector<Key>())
+            key(true, k);
+        for (int repeat = 0; e->kind == StormEvent::Keys && repeat < e->repeats; ++repeat) // a key down again repeats
+            key(true, e->keys.back());
+        for (auto k = e->keys.rbegin(); e->kind == StormEvent::Keys && k != e->keys.rend(); ++k)
+            key(false, *k);
+    }
+    return {QJsonObject{{"type", "pointer"}, {"id", "mouse"}, {"parameters", QJsonObject{{"pointerType", "mouse"}}}, {"actions", pointer}},
+            QJsonObject{{"type", "key"}, {"id", "keyboard"}, {"actions", keyboard}}};
+}
+
+// Plays the storm through `perform`, which takes WebDriver's input sources, and
+// `change`, which changes the window and changes it back.
+void stormByWebDriver(const std::vector<StormEvent>& events, QPointF clientOrigin, double ratio, QSize viewport,
+                      const std::function<void(const QJsonArray&)>& perform, const std::function<void(int)>& change)
+{
+    const StormEvent* from = events.data();
+    for (const StormEvent& e : events)
+        if (e.kind == StormEvent::Window) {
+            perform(stormActions(from, &e, clientOrigin, ratio, viewport));
+            change(e.change);
+            from = &e + 1;
+        }
+    perform(stormActions(from, events.data() + events.size(), clientOrigin, ratio, viewport));
 }
 
 QJsonArray holdActions(QPointF at, int milliseconds, bool touch)
@@ -113,9 +154,15 @@ bool CommandSocket::open(const QString& url)
     return m_socket.state() == QAbstractSocket::ConnectedState;
 }
 
+void CommandSocket::post(const QString& method, const QJsonObject& params)
+{
+    m_socket.sendTextMessage(QString::fromUtf8(compact({{"id", ++m_lastId}, {"method", method}, {"params", params}})));
+}
+
 QJsonObject CommandSocket::send(const QString& method, const QJsonObject& params)
 {
-    const int id = ++m_lastId;
+    post(method, params);
+    const int id = m_lastId;
     QJsonObject answer;
     QEventLoop loop;
     QObject::connect(&m_socket, &QWebSocket::textMessageReceived, &loop, [&](const QString& text) {
@@ -127,7 +174,6 @@ QJsonObject CommandSocket::send(const QString& method, const QJsonObject& params
     });
     QObject::connect(&m_socket, &QWebSocket::disconnected, &loop, &QEventLoop::quit);
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    m_socket.sendTextMessage(QString::fromUtf8(compact({{"id", id}, {"method", method}, {"params", params}})));
     loop.exec();
     if (answer.isEmpty() || answer.contains("error"))
         qWarning("%s failed: %s", qPrintable(method), compact(answer).left(500).constData());
@@ -148,14 +194,9 @@ Chromium::Chromium(const BrowserSettings& settings) : m_touch(settings.touch)
         arguments << "--js-flags=--jitless";
     m_browser = std::make_unique<Program>("chromium", arguments, QProcessEnvironment::systemEnvironment());
     connect(port);
-    if (m_touch) {
+    if (m_touch)
         send("Emulation.setTouchEmulationEnabled", {{"enabled", true}, {"maxTouchPoints", 5}});
-        send("Emulation.setDeviceMetricsOverride", {{"width", settings.viewport.width()}, {"height", settings.viewport.height()},
-                                                    {"deviceScaleFactor", settings.emulated ? settings.ratio : 0},
-                                                    {"mobile", true}});
-    } else {
-        emulate(settings.viewport, settings.ratio);
-    }
+    emulate(settings.viewport, m_touch && !settings.emulated ? 0 : settings.ratio);
 }
 
 void Chromium::connect(int port)
@@ -184,8 +225,78 @@ Chromium::~Chromium()
 
 void Chromium::emulate(QSize viewport, double ratio)
 {
+    m_viewport = viewport;
+    m_ratio = ratio;
     send("Emulation.setDeviceMetricsOverride",
-         {{"width", viewport.width()}, {"height", viewport.height()}, {"deviceScaleFactor", ratio}, {"mobile", false}});
+         {{"width", viewport.width()}, {"height", viewport.height()}, {"deviceScaleFactor", ratio}, {"mobile", m_touch}});
+}
+
+void Chromium::storm(const std::vector<StormEvent>& events, QPointF clientOrigin, double ratio)
+{
+    static const char* names[] = {"left", "middle", "right"};
+    static const int bits[] = {1, 4, 2};          // the DOM's buttons,
+    static const int modifierBits[] = {8, 2, 1};  // and its Shift, Control and Alt
+    int buttons = 0, modifiers = 0;
+    std::map<int, QPointF> fingers; // by button
+    const auto mouse = [&](const char* type, QPoint at, int button, int clicks = 1) {
+        const QPointF p = clientOrigin + QPointF(at) / ratio;
+        const bool down = type == QString("mousePressed"), up = type == QString("mouseReleased");
+        buttons = down ? buttons | bits[button] : up ? buttons & ~bits[button] : buttons;
+        if (!m_touch) {
+            m_commands.post("Input.dispatchMouseEvent", {{"type", type}, {"x", p.x()}, {"y", p.y()}, {"button", names[button]},
+                                                         {"buttons", buttons}, {"clickCount", clicks}, {"modifiers", modifiers}});
+            return;
+        }
+        if (up && !fingers.erase(button))
+            return; // a finger that is not down cannot lift
+        const bool started = down && !fingers.count(button);
+        if (!up)
+            fingers[button] = p;
+        QJsonArray points;
+        for (const auto& [id, at] : fingers)
+            points.append(QJsonObject{{"x", at.x()}, {"y", at.y()}, {"id", id}});
+        // A finger put down or lifted waits for a frame of the browser's: sent on before
+        // it, it might still be handled when the storm is over. Moves go in its queue.
+        const QJsonObject event{{"type", started ? "touchStart" : up ? "touchEnd" : "touchMove"}, {"touchPoints", points}};
+        down || up ? (void)send("Input.dispatchTouchEvent", event) : m_commands.post("Input.dispatchTouchEvent", event);
+    };
+    const auto key = [&](const char* type, Key key, bool repeat = false) {
+        const int bit = key >= Key::Shift && key <= Key::Alt ? modifierBits[static_cast<int>(key) - static_cast<int>(Key::Shift)] : 0;
+        modifiers = type == QString("keyDown") ? modifiers | bit : modifiers & ~bit;
+        QJsonObject event = devToolsKey(key);
+        event["type"] = type, event["modifiers"] = modifiers, event["autoRepeat"] = repeat;
+        m_commands.post("Input.dispatchKeyEvent", event);
+    };
+    for (const StormEvent& e : events) {
+        if (e.kind == StormEvent::Press || e.kind == StormEvent::Release)
+            mouse(e.kind == StormEvent::Press ? "mousePressed" : "mouseReleased", e.at, e.button);
+        for (int click = 1; e.kind == StormEvent::Clicks && click <= e.button; ++click)
+            mouse("mousePressed", e.at, 0, click), mouse("mouseReleased", e.at, 0, click);
+        if (e.kind == StormEvent::Drag)
+            mouse("mousePressed", e.at, 0), mouse("mouseMoved", e.to, 0), mouse("mouseMoved", e.at, 0), mouse("mouseReleased", e.at, 0);
+        if (e.kind == StormEvent::Keys) {
+            for (Key k : e.keys)
+                key("keyDown", k);
+            for (int repeat = 0; repeat < e.repeats; ++repeat)
+                key("keyDown", e.keys.back(), true);
+            for (auto k = e.keys.rbegin(); k != e.keys.rend(); ++k)
+                key("keyUp", *k);
+        }
+        const QSize viewport = m_viewport;
+        const double screenRatio = m_ratio;
+        if (e.kind == StormEvent::Window && e.change == 1) { // hidden behind another tab, and shown
+            const QString other = send("Target.createTarget", {{"url", "about:blank"}})["targetId"].toString();
+            send("Target.closeTarget", {{"targetId", other}});
+        } else if (e.kind == StormEvent::Window) // larger, zoomed or turned, and back
+            emulate(e.change == 0 ? viewport + QSize(120, 80) : e.change == 2 ? viewport : viewport.transposed(), e.change == 2 ? ratio * 1.25 : screenRatio),
+            emulate(viewport, screenRatio);
+    }
+    // Answered once the browser has handled every event before it; and zoomed out again,
+    // should fingers have pinched the page beside the client area.
+    QJsonObject last = devToolsKey(Key::Shift);
+    last["type"] = "keyUp";
+    send("Input.dispatchKeyEvent", last);
+    send("Emulation.setPageScaleFactor", {{"pageScaleFactor", 1}});
 }
 
 void Chromium::beforeEveryPage(const QString& script)
@@ -253,8 +364,8 @@ public:
         waitUntil([&] { return m_commands.open("ws://127.0.0.1:" + port + "/session"); });
         m_commands.send("session.new", {{"capabilities", QJsonObject{}}});
         m_context = m_commands.send("browsingContext.getTree")["contexts"][0]["context"].toString();
-        const QJsonObject viewport{{"width", settings.viewport.width()}, {"height", settings.viewport.height()}};
-        send("browsingContext.setViewport", {{"viewport", viewport}});
+        m_viewport = settings.viewport;
+        viewport(m_viewport);
     }
 
     void open(const QString& url) override { send("browsingContext.navigate", {{"url", url}, {"wait", "none"}}); }
@@ -266,8 +377,29 @@ public:
     }
     void hold(QPointF at, int milliseconds) override { send("input.performActions", {{"actions", holdActions(at, milliseconds, m_touch)}}); }
     void press(Key key, int times) override { send("input.performActions", {{"actions", keyActions(key, times)}}); }
+    // The window larger, hidden behind another tab, zoomed or turned, and back.
+    void storm(const std::vector<StormEvent>& events, QPointF clientOrigin, double ratio) override
+    {
+        stormByWebDriver(events, clientOrigin, ratio, m_viewport, [&](const QJsonArray& actions) { send("input.performActions", {{"actions", actions}}); },
+            [&](int change) {
+                if (change == 1) {
+                    const QString other = m_commands.send("browsingContext.create", {{"type", "tab"}})["context"].toString();
+                    send("browsingContext.activate", {});
+                    m_commands.send("browsingContext.close", {{"context", other}});
+                } else {
+                    viewport(change == 0 ? m_viewport + QSize(120, 80) : change == 2 ? m_viewport : m_viewport.transposed(), change == 2 ? ratio * 1.25 : 0);
+                    viewport(m_viewport);
+                }
+            });
+    }
 
 private:
+    // The viewport's size, and its device pixel ratio, 0 for the screen's.
+    void viewport(QSize size, double ratio = 0)
+    {
+        send("browsingContext.setViewport", {{"viewport", QJsonObject{{"width", size.width()}, {"height", size.height()}}},
+                                             {"devicePixelRatio", ratio ? QJsonValue(ratio) : QJsonValue()}});
+    }
     QString evaluateToText(const QString& expression) override
     {
         const QJsonObject target{{"context", m_context}};
@@ -285,6 +417,7 @@ private:
     CommandSocket m_commands;
     QString m_context; // the tab
     bool m_touch;
+    QSize m_viewport;
 };
 
 // WebKitGTK's MiniBrowser, on an X server of its own.
@@ -313,12 +446,13 @@ public:
             return !id.isEmpty();
         });
         // The window's size, less what the browser's own bars take of it.
-        QSize window = settings.viewport;
+        m_window = m_viewport = settings.viewport;
         for (int i = 0; i < 2; ++i) {
-            command("POST", "/window/rect", {{"width", window.width()}, {"height", window.height()}});
+            window(m_window);
             const QJsonArray inner = evaluate("[innerWidth, innerHeight]").toArray();
-            window += settings.viewport - QSize(inner[0].toInt(), inner[1].toInt());
+            m_window += settings.viewport - QSize(inner[0].toInt(), inner[1].toInt());
         }
+        window(m_window);
     }
     ~WebKit() override { command("DELETE", ""); }
 
@@ -332,8 +466,15 @@ public:
     }
     void hold(QPointF at, int milliseconds) override { command("POST", "/actions", {{"actions", holdActions(at, milliseconds, false)}}); }
     void press(Key key, int times) override { command("POST", "/actions", {{"actions", keyActions(key, times)}}); }
+    // The window larger or turned, and back.
+    void storm(const std::vector<StormEvent>& events, QPointF clientOrigin, double ratio) override
+    {
+        stormByWebDriver(events, clientOrigin, ratio, m_viewport, [&](const QJsonArray& actions) { command("POST", "/actions", {{"actions", actions}}); },
+                         [&](int change) { window(change % 2 ? m_window.transposed() : m_window + QSize(120, 80)), window(m_window); });
+    }
 
 private:
+    void window(QSize size) { command("POST", "/window/rect", {{"width", size.width()}, {"height", size.height()}}); }
     QString evaluateToText(const QString& expression) override
     {
         return command("POST", "/execute/sync", {{"script", "return " + expression}, {"args", QJsonArray{}}}).toString();
@@ -352,6 +493,7 @@ private:
     QNetworkAccessManager m_network;
     QString m_session; // the driver's address and the session's path
     double m_ratio;
+    QSize m_viewport, m_window;
 };
 
 // Qt WebEngine's Chromium in tests/webengine.cpp's window, on an X server of its own,
@@ -381,19 +523,13 @@ public:
         m_x->xdotool({"mousemove", QString::number(qRound(at.x())), QString::number(qRound(at.y())), "mousedown", "1", "sleep",
                       QString::number(milliseconds / 1000.0), "mouseup", "1"});
     }
-    void press(Key key, int times) override { m_x->xdotool({"key", "--delay", "5", "--repeat", QString::number(times), xdotoolName(key)}); }
+    void press(Key key, int times) override { m_x->xdotool({"key", "--delay", "5", "--repeat", QString::number(times), namesOf(key).xdotool}); }
 
 private:
     std::unique_ptr<XServer> m_x;
 };
 
 } // namespace
-
-QString xdotoolName(Key key)
-{
-    static const char* names[] = {"Left", "Right", "Up", "Down", "Return", "KP_Enter"}; // in the order of Key
-    return names[static_cast<int>(key)];
-}
 
 std::unique_ptr<Browser> Browser::start(const QString& engine, const BrowserSettings& settings)
 {

@@ -10,8 +10,6 @@
 #include <QJsonValue>
 #include <QWebSocket>
 
-enum class Key { Left, Right, Up, Down, Return, KeypadEnter };
-
 // How the browser is to present itself: its language, its device pixel ratio, the
 // size of its viewport in CSS pixels, whether its pointer is a finger (a phone's or a
 // tablet's touch screen) or a mouse, for Chromium whether the ratio is its device
@@ -44,6 +42,9 @@ public:
     // Presses there for so long, then lets go.
     virtual void hold(QPointF at, int milliseconds) = 0;
     virtual void press(Key key, int times = 1) = 0;
+    // Plays the storm on the client area at that place, drawn at that many device
+    // pixels per CSS pixel; then the viewport is as before.
+    virtual void storm(const std::vector<StormEvent>& events, QPointF clientOrigin, double ratio) = 0;
 
 protected:
     // What the expression gives, as text.
@@ -57,6 +58,9 @@ public:
     bool open(const QString& url);
     // The answer's result; a failed command is reported.
     QJsonObject send(const QString& method, const QJsonObject& params = {});
+    // Sent on, its answer let go by: many commands of input in a row, where each would
+    // take a frame of the browser's before its answer.
+    void post(const QString& method, const QJsonObject& params);
 
 private:
     QWebSocket m_socket;
@@ -67,8 +71,8 @@ class Chromium : public Browser {
 public:
     explicit Chromium(const BrowserSettings& settings);
     ~Chromium() override;
-    // The viewport, and the device pixel ratio the page sees; a change of ratio is as
-    // a move to another screen.
+    // The viewport, and the device pixel ratio the page sees (0: the screen's); a change
+    // of ratio is as a move to another screen.
     void emulate(QSize viewport, double ratio);
     QJsonObject send(const QString& method, const QJsonObject& params = {}) { return m_commands.send(method, params); }
     // Runs the script in every page, before the page's own.
@@ -79,6 +83,8 @@ public:
     QImage grab(const QRectF& area) override;
     void hold(QPointF at, int milliseconds) override;
     void press(Key key, int times = 1) override;
+    // By mouse, or by fingers where it has a touch screen, each button a finger of its own.
+    void storm(const std::vector<StormEvent>& events, QPointF clientOrigin, double ratio) override;
 
 protected:
     Chromium() = default;
@@ -91,7 +97,7 @@ private:
     QString evaluateToText(const QString& expression) override;
     CommandSocket m_commands;
     bool m_touch = false;
+    QSize m_viewport;       // as last emulated
+    double m_ratio = 0;
 };
 
-// The names xdotool gives the keys.
-QString xdotoolName(Key key);

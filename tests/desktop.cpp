@@ -53,6 +53,19 @@ QJsonObject findWindow(const QJsonObject& node, const QString& title)
 
 } // namespace
 
+const KeyNames& namesOf(Key key)
+{
+    static const KeyNames names[] = { // in the order of Key
+        {"Left", 0xff51, "ArrowLeft", "ArrowLeft", 37, 0xE012}, {"Right", 0xff53, "ArrowRight", "ArrowRight", 39, 0xE014},
+        {"Up", 0xff52, "ArrowUp", "ArrowUp", 38, 0xE013}, {"Down", 0xff54, "ArrowDown", "ArrowDown", 40, 0xE015},
+        {"Return", 0xff0d, "Enter", "Enter", 13, 0xE006}, {"KP_Enter", 0xff8d, "Enter", "NumpadEnter", 13, 0xE007},
+        {"shift", 0xffe1, "Shift", "ShiftLeft", 16, 0xE008}, {"ctrl", 0xffe3, "Control", "ControlLeft", 17, 0xE009},
+        {"alt", 0xffe9, "Alt", "AltLeft", 18, 0xE00A}, {"a", 0x61, "a", "KeyA", 65, 'a'}, {"space", 0x20, " ", "Space", 32, ' '},
+        {"Escape", 0xff1b, "Escape", "Escape", 27, 0xE00C}, {"Tab", 0xff09, "Tab", "Tab", 9, 0xE004},
+        {"BackSpace", 0xff08, "Backspace", "Backspace", 8, 0xE003}};
+    return names[static_cast<int>(key)];
+}
+
 int freePort()
 {
     QTcpServer probe;
@@ -187,6 +200,39 @@ QByteArray XServer::xdotool(const QStringList& arguments) const
     return runTool("xdotool", arguments, environment());
 }
 
+void XServer::storm(const std::vector<StormEvent>& events, const QRect& client, const QString& window) const
+{
+    QStringList commands;
+    const auto move = [&](QPoint at) {
+        commands << "mousemove" << QString::number(client.x() + at.x()) << QString::number(client.y() + at.y());
+    };
+    const auto keys = [&](const char* upOrDown, const std::vector<Key>& keys) {
+        for (Key key : keys)
+            commands << upOrDown << "--delay" << "0" << namesOf(key).xdotool;
+    };
+    for (const StormEvent& e : events) {
+        const QString button = QString::number(e.button + 1);
+        if (e.kind == StormEvent::Press || e.kind == StormEvent::Release)
+            move(e.at), commands << (e.kind == StormEvent::Press ? "mousedown" : "mouseup") << button;
+        else if (e.kind == StormEvent::Clicks)
+            move(e.at), commands << "click" << "--repeat" << QString::number(e.button) << "--delay" << "30" << "1";
+        else if (e.kind == StormEvent::Drag)
+            move(e.at), commands << "mousedown" << "1", move(e.to), move(e.at), commands << "mouseup" << "1";
+        else if (e.kind == StormEvent::Keys) { // held, it repeats after 660 ms, 25 times a second
+            keys("keydown", e.keys);
+            commands << "sleep" << QString::number(e.repeats ? 0.7 + 0.04 * e.repeats : 0);
+            keys("keyup", std::vector<Key>(e.keys.rbegin(), e.keys.rend()));
+        } else if (e.change == 1) // minimised and restored
+            commands << "windowminimize" << window << "sleep" << "0.3" << "windowactivate" << "--sync" << window;
+        else if (e.change == 2) // on another desktop, without the focus, and back
+            commands << "set_desktop" << "1" << "sleep" << "0.3" << "set_desktop" << "0" << "sleep" << "0.3";
+        else // larger and back
+            commands << "windowsize" << window << QString::number(client.width() + 120) << QString::number(client.height() + 80)
+                     << "sleep" << "0.3" << "windowsize" << window << QString::number(client.width()) << QString::number(client.height());
+    }
+    xdotool(commands << "sleep" << "1"); // until the window manager's notes have gone
+}
+
 Sway::Sway(QSize mode, int scale)
 {
     const QString runtime = m_runtime.path();
@@ -265,13 +311,20 @@ QJsonObject Sway::window(const QString& title) const
     return findWindow(QJsonDocument::fromJson(tree).object(), title);
 }
 
+void Sway::command(const QString& command) const
+{
+    const QString ipc = QDir(m_runtime.path()).entryList({"sway-ipc.*.sock"}, QDir::System).value(0);
+    runTool("swaymsg", {"-s", m_runtime.filePath(ipc), command}, m_environment);
+    QThread::msleep(300);
+}
+
 QImage Sway::grab(const QRect& logicalArea) const
 {
     const QString area = QString("%1,%2 %3x%4").arg(logicalArea.x()).arg(logicalArea.y()).arg(logicalArea.width()).arg(logicalArea.height());
     return QImage::fromData(runTool("grim", {"-g", area, "-"}, m_environment), "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
-void Sway::pointer(int buttons, QPoint at)
+void Sway::pointer(int buttons, QPoint at, int pause)
 {
     QByteArray message(6, '\0');
     message[0] = 5;
@@ -280,7 +333,7 @@ void Sway::pointer(int buttons, QPoint at)
     qToBigEndian<quint16>(static_cast<quint16>(at.y()), message.data() + 4);
     m_rfb.write(message);
     m_rfb.waitForBytesWritten(1000);
-    QThread::msleep(30);
+    QThread::msleep(pause);
 }
 
 void Sway::click(QPoint at)
@@ -294,15 +347,48 @@ void Sway::click(QPoint at)
 
 void Sway::key(quint32 keysym)
 {
-    for (const bool down : {true, false}) {
-        QByteArray message(8, '\0');
-        message[0] = 4;
-        message[1] = down;
-        qToBigEndian<quint32>(keysym, message.data() + 4);
-        m_rfb.write(message);
-        m_rfb.waitForBytesWritten(1000);
-        QThread::msleep(10);
+    key(keysym, true, 10);
+    key(keysym, false, 10);
+}
+
+void Sway::key(quint32 keysym, bool down, int pause)
+{
+    QByteArray message(8, '\0');
+    message[0] = 4;
+    message[1] = down;
+    qToBigEndian<quint32>(keysym, message.data() + 4);
+    m_rfb.write(message);
+    m_rfb.waitForBytesWritten(1000);
+    QThread::msleep(pause);
+}
+
+void Sway::storm(const std::vector<StormEvent>& events, QSize logicalSize)
+{
+    int buttons = 0; // RFB's: the primary 1, the middle 2, the secondary 4
+    const QString window = "[title=\"^Fendrel$\"] ";
+    const auto size = [&](QSize s) { command(window + QString("resize set %1 %2").arg(s.width()).arg(s.height())); };
+    for (const StormEvent& e : events) {
+        if (e.kind == StormEvent::Press || e.kind == StormEvent::Release)
+            pointer(buttons = e.kind == StormEvent::Press ? buttons | 1 << e.button : buttons & ~(1 << e.button), e.at, 1);
+        for (int click = 0; e.kind == StormEvent::Clicks && click < e.button; ++click)
+            pointer(buttons | 1, e.at, 1), pointer(buttons, e.at, 1);
+        if (e.kind == StormEvent::Drag)
+            pointer(buttons | 1, e.at, 1), pointer(buttons | 1, e.to, 1), pointer(buttons | 1, e.at, 1), pointer(buttons, e.at, 1);
+        if (e.kind == StormEvent::Keys) { // held, it repeats after 600 ms, 25 times a second
+            for (Key k : e.keys)
+                key(namesOf(k).keysym, true, 1);
+            QThread::msleep(e.repeats ? 600 + 40 * e.repeats : 0);
+            for (auto k = e.keys.rbegin(); k != e.keys.rend(); ++k)
+                key(namesOf(*k).keysym, false, 1);
+        }
+        if (e.kind == StormEvent::Window && e.change == 1)
+            command(window + "move scratchpad"), command(window + "scratchpad show, move position 0 0");
+        else if (e.kind == StormEvent::Window && e.change == 2)
+            command("workspace 2"), command("workspace 1");
+        else if (e.kind == StormEvent::Window)
+            size(logicalSize + QSize(120, 80) * (e.change ? 1 : -1)), size(logicalSize);
     }
+    pointer(0, m_parking);
 }
 
 Sight readSight(const QImage& client, const Scale& scale)

@@ -17,6 +17,35 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
+
+// The keys the tests press: the exercise's, the modifiers, and others of every kind.
+enum class Key { Left, Right, Up, Down, Return, KeypadEnter, Shift, Control, Alt, A, Space, Escape, Tab, Backspace };
+// What each is called by xdotool, the X server (its keysym), the DOM (key and code),
+// Windows (its virtual-key code) and WebDriver.
+struct KeyNames {
+    const char* xdotool;
+    quint32 keysym;
+    const char *key, *code;
+    int virtualKey;
+    char16_t webDriver;
+};
+const KeyNames& namesOf(Key key);
+
+// One event of a storm of real input, places in device pixels of the client area (or
+// beyond its right or bottom edge): a mouse button (0 the primary, 1 the middle, 2 the
+// secondary) pressed or released; so many clicks at once; a drag from `at` out of the
+// window to `to` and back; keys held down in their order and let go in the reverse,
+// the last of them for so many repeats; the window changed and changed back, a change
+// each front end makes as it can (resized, minimised, focus lost, turned, hidden).
+struct StormEvent {
+    enum Kind { Press, Release, Clicks, Drag, Keys, Window } kind = Keys;
+    QPoint at, to;
+    int button = 0; // or how many clicks
+    std::vector<Key> keys;
+    int repeats = 0;
+    int change = 0;
+};
 
 // Runs a tool to its end and gives its standard output. A failure is reported, or,
 // where the caller asks, told in `succeeded`.
@@ -38,6 +67,7 @@ public:
     // Waits until the program has used no processor time for a while: it has worked
     // off every queued event and painted.
     bool waitIdle();
+    bool running() const { return m_process.state() == QProcess::Running; }
     // The exit status once the program has ended by itself; -1 if it has not.
     int waitForExit(int milliseconds = 10000);
 
@@ -54,6 +84,8 @@ public:
     QProcessEnvironment environment() const;
     QImage grab(const QRect& area) const;
     QByteArray xdotool(const QStringList& arguments) const;
+    // Plays the storm on the window whose client area lies there, with XTEST.
+    void storm(const std::vector<StormEvent>& events, const QRect& client, const QString& window) const;
 
 private:
     QString m_display;
@@ -77,9 +109,15 @@ public:
     // At a point in the output's device pixels.
     void click(QPoint at);
     void key(quint32 keysym);
+    // Plays the storm on the window at the output's top left, of this logical size;
+    // swaymsg resizes it, moves it to the scratchpad and to another workspace and back.
+    void storm(const std::vector<StormEvent>& events, QSize logicalSize);
 
 private:
-    void pointer(int buttons, QPoint at);
+    // Each followed by a pause of so many milliseconds.
+    void pointer(int buttons, QPoint at, int pause = 30);
+    void key(quint32 keysym, bool down, int pause);
+    void command(const QString& command) const;
     QTemporaryDir m_runtime;
     QProcessEnvironment m_environment;
     std::unique_ptr<Program> m_sway;

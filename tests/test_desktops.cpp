@@ -9,13 +9,16 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 
 #include <cmath>
 
 #include <map>
+#include <random>
 #include <optional>
 #include <utility>
 
@@ -34,6 +37,8 @@ struct Screen {
     Scale scale = Scale::whole(1);
     QRgb background = 0; // what the window shows behind the prompt and the picture
     std::function<Scale()> rescale; // if set, the new scale after a change halfway through the shots
+    std::function<void(const std::vector<StormEvent>&)> storm; // if set, a storm before the run
+    std::function<QString()> text; // if set, the label's text while it is shown, else nothing
 
     // The program has worked off its input and the screen shows all it painted.
     bool settle() const
@@ -54,12 +59,124 @@ void pressTimes(const Screen& screen, Key key, int times)
         screen.press(key);
 }
 
+QString reportText(const Deviations& deviations, QChar decimalSeparator = ',')
+{
+    QString text = "Zum Starten hier klicken []\r\n\r\n";
+    int sumX = 0, sumY = 0;
+    for (std::size_t i = 0; i < deviations.size(); ++i) {
+        text += QString("%1. Versuch: X=%2 Y=%3\r\n").arg(i + 1).arg(deviations[i].first).arg(deviations[i].second);
+        sumX += std::abs(deviations[i].first);
+        sumY += std::abs(deviations[i].second);
+    }
+    const auto mean = [&](int sum) { return QString::number(sum / 20.0, 'g', 15).replace('.', decimalSeparator); };
+    return text + "Schnitt X=" + mean(sumX) + " Schnitt Y=" + mean(sumY);
+}
+
+// A storm of random events over a client area of this size: most of them keys and
+// presses, in it and beyond its right and bottom edges (a page's keypad; on a desktop
+// only the primary button, which the desktop around takes for nothing), each part
+// ending with every button let go. Alt alone (the window's menu), with arrows (other
+// desktops) or with Space are left out.
+std::vector<StormEvent> stormEvents(std::mt19937& random, QSize client, int count)
+{
+    const auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto inside = [&] { return QPoint(uniform(0, client.width() - 1), uniform(0, client.height() - 1)); };
+    const auto outside = [&] {
+        return uniform(0, 1) ? QPoint(client.width() + uniform(0, 300), uniform(0, client.height())) : QPoint(uniform(0, client.width()), client.height() + uniform(0, 40));
+    };
+    static const std::vector<std::vector<Key>> chords{{Key::Left}, {Key::Right}, {Key::Up}, {Key::Down}, {Key::Return},
+        {Key::KeypadEnter}, {Key::Shift, Key::Left}, {Key::Control, Key::Up}, {Key::Alt, Key::Return}, {Key::Shift, Key::Control, Key::A},
+        {Key::Control, Key::Return}, {Key::A}, {Key::Space}, {Key::Escape}, {Key::Tab}, {Key::Backspace}, {Key::Shift}, {Key::Control}};
+    std::vector<StormEvent> events(static_cast<std::size_t>(count));
+    for (StormEvent& e : events) {
+        const int pick = uniform(0, 199), out = uniform(0, 3) == 0;
+        e = {pick < 90 ? StormEvent::Keys : pick < 135 ? StormEvent::Press : pick < 170 ? StormEvent::Release : pick < 186 ? StormEvent::Clicks
+             : pick < 199 ? StormEvent::Drag : StormEvent::Window, out ? outside() : inside(), outside(), out ? 0 : uniform(0, 2),
+             chords[static_cast<std::size_t>(uniform(0, int(chords.size()) - 1))], uniform(0, 149) ? 0 : uniform(5, 25), uniform(0, 3)};
+        if (e.kind == StormEvent::Clicks)
+            e.button = uniform(2, 3);
+    }
+    for (int button = 0; button < 3; ++button)
+        events.push_back({StormEvent::Release, inside(), {}, button, {}});
+    return events;
+}
+
+// What the screen shows can be: the prompt or a report as it must read for the shots it
+// lists (the text itself where it can be told, else the lines it has), no picture; or
+// in a run the whole rear sight and one post, wherever it stands (all of it outside the
+// blocks fills one rectangle), and no text.
+bool canBe(const Screen& screen)
+{
+    const QImage client = screen.client();
+    const Scale& s = screen.scale;
+    const QString text = screen.text ? screen.text() : QString();
+    if (pictureIsEmpty(client)) {
+        Deviations shots;
+        for (auto lines = QRegularExpression("\\. Versuch: X=(-?\\d+) Y=(-?\\d+)").globalMatch(text); lines.hasNext();) {
+            const auto line = lines.next();
+            shots.emplace_back(line.captured(1).toInt(), line.captured(2).toInt());
+        }
+        const Area label = s.device(WindowLayout::label);
+        const int lines = textLines(client, QRect(label.left, label.top, label.width(), label.height()));
+        return screen.text ? text == "Zum Starten hier klicken []" || text == reportText(shots) || text == reportText(shots, '.') : lines == 1 || lines == 22;
+    }
+    const Area blocks[] = {s.device(Area{50, 200, 300, 400}), s.device(Area{500, 200, 750, 400}), s.device(Area{50, 400, 750, 600})};
+    QRect post;
+    for (int y = 0; y < client.height(); ++y)
+        for (int x = 0; x < client.width(); ++x)
+            if (client.pixel(x, y) == qRgb(0, 0, 0) && std::none_of(std::begin(blocks), std::end(blocks), [&](const Area& b) { return b.contains(x, y); }))
+                post |= QRect(x, y, 1, 1);
+    for (int y = post.top(); y <= post.bottom(); ++y)
+        for (int x = post.left(); x <= post.right(); ++x)
+            if (client.pixel(x, y) != qRgb(0, 0, 0))
+                return false;
+    return readSight(client, s).rearSight && text.isEmpty() && !showsDarkBlueText(client, client.rect());
+}
+
+// A storm of real input in three parts, a thousand events each: at the prompt, in the
+// middle of a run, at the report. After each the program still runs and shows what it
+// can. The seed is printed; FENDREL_STORM_SEED repeats one.
+void storm(const Screen& screen)
+{
+    const quint32 seed = qEnvironmentVariableIsSet("FENDREL_STORM_SEED") ? qEnvironmentVariable("FENDREL_STORM_SEED").toUInt() : std::random_device{}();
+    std::mt19937 random(seed);
+    QElapsedTimer timer;
+    timer.start();
+    // A click gives back the keyboard, and may start a run; each somewhere else, so that
+    // no two make a double click.
+    const auto click = [&](int x) { screen.click(QPoint(screen.scale.device(x), screen.scale.device(300))); };
+    const auto toReport = [&] {
+        click(400);
+        pressTimes(screen, Key::Return, 20);
+    };
+    for (int part = 0; part < 3; ++part) {
+        if (part > 0)
+            toReport();
+        if (part == 1) {
+            click(600);
+            pressTimes(screen, Key::Return, 5);
+        }
+        QVERIFY(screen.settle());
+        screen.storm(stormEvents(random, screen.client().size(), 1000));
+        QVERIFY(screen.settle());
+        // A browser's scroll bars, shown while a turned page did not fit, fade in a second.
+        QVERIFY2((!screen.program || screen.program->running()) && waitUntil([&] { return canBe(screen); }, 3000),
+                 qPrintable(QString("storm seed %1, part %2").arg(seed).arg(part)));
+    }
+    toReport();
+    qInfo("storm seed %u (FENDREL_STORM_SEED): 3 x 1003 events, %.1f s", seed, timer.elapsed() / 1000.0);
+}
+
 // Plays a run as a user would: the prompt, a click on it, each arrow key, the post
 // centred, twenty shots, the report. What the screen shows is checked at each step.
 // Where FENDREL_SCREENSHOTS is set, the run and the report are saved as pictures
 // whose names begin with it.
 void playRun(const Screen& screen, Deviations& deviations)
 {
+    if (screen.storm)
+        storm(screen);
+    if (QTest::currentTestFailed())
+        return;
     const QString pictures = qEnvironmentVariable("FENDREL_SCREENSHOTS");
     Scale s = screen.scale;
     const auto device = [&](const Area& picture) {
@@ -133,32 +250,6 @@ void playRun(const Screen& screen, Deviations& deviations)
         report.save(pictures + "-report.png");
     QVERIFY(pictureIsEmpty(report));
     QCOMPARE(textLines(report, device(WindowLayout::label)), 22);
-}
-
-QString reportText(const Deviations& deviations, QChar decimalSeparator = ',')
-{
-    QString text = "Zum Starten hier klicken []\r\n\r\n";
-    int sumX = 0, sumY = 0;
-    for (std::size_t i = 0; i < deviations.size(); ++i) {
-        text += QString("%1. Versuch: X=%2 Y=%3\r\n").arg(i + 1).arg(deviations[i].first).arg(deviations[i].second);
-        sumX += std::abs(deviations[i].first);
-        sumY += std::abs(deviations[i].second);
-    }
-    const auto mean = [&](int sum) { return QString::number(sum / 20.0, 'g', 15).replace('.', decimalSeparator); };
-    return text + "Schnitt X=" + mean(sumX) + " Schnitt Y=" + mean(sumY);
-}
-
-quint32 keysym(Key key)
-{
-    switch (key) {
-    case Key::Left: return 0xff51;
-    case Key::Up: return 0xff52;
-    case Key::Right: return 0xff53;
-    case Key::Down: return 0xff54;
-    case Key::Return: return 0xff0d;
-    case Key::KeypadEnter: return 0xff8d;
-    }
-    return 0;
 }
 
 // The window's client area on the screen, inside the window manager's frame.
@@ -253,11 +344,13 @@ private slots:
         QTest::addColumn<QString>("setting");
         QTest::addColumn<int>("scale");
         QTest::addColumn<QRgb>("background");
+        QTest::addColumn<bool>("storm");
         const QRgb lightTheme = qRgb(239, 239, 239), lightGrey = qRgb(240, 240, 240);
-        QTest::newRow("1920x1080 at 144 dpi") << QSize(1920, 1080) << "QT_FONT_DPI=144" << 1 << lightTheme;
-        QTest::newRow("2560x1440 at scale factor 1.5") << QSize(2560, 1440) << "QT_SCALE_FACTOR=1.5" << 2 << lightTheme;
-        QTest::newRow("1600x1160, fits but for the frame") << QSize(1600, 1160) << "QT_SCALE_FACTOR=1.5" << 1 << lightTheme;
-        QTest::newRow("dark colour scheme") << QSize(1920, 1080) << "QT_QPA_PLATFORMTHEME=qt6ct" << 1 << lightGrey;
+        QTest::newRow("1920x1080 at 144 dpi") << QSize(1920, 1080) << "QT_FONT_DPI=144" << 1 << lightTheme << false;
+        QTest::newRow("2560x1440 at scale factor 1.5") << QSize(2560, 1440) << "QT_SCALE_FACTOR=1.5" << 2 << lightTheme << false;
+        QTest::newRow("1600x1160, fits but for the frame") << QSize(1600, 1160) << "QT_SCALE_FACTOR=1.5" << 1 << lightTheme << false;
+        QTest::newRow("dark colour scheme") << QSize(1920, 1080) << "QT_QPA_PLATFORMTHEME=qt6ct" << 1 << lightGrey << false;
+        QTest::newRow("a storm") << QSize(1920, 1080) << "QT_FONT_DPI=96" << 1 << lightTheme << true;
     }
     void qtProgramUnderAWindowManager()
     {
@@ -265,6 +358,7 @@ private slots:
         QFETCH(QString, setting);
         QFETCH(int, scale);
         QFETCH(QRgb, background);
+        QFETCH(bool, storm);
         XServer x(screenSize);
         QVERIFY(x.startWindowManager());
         QProcessEnvironment environment = x.environment();
@@ -294,8 +388,10 @@ private slots:
             x.xdotool({"mousemove", QString::number(target.x()), QString::number(target.y()), "click", "1"});
         };
         // No focus is given: the window must have taken it from the click.
-        screen.press = [&](Key key) { x.xdotool({"key", xdotoolName(key)}); };
+        screen.press = [&](Key key) { x.xdotool({"key", namesOf(key).xdotool}); };
         screen.program = &fendrel;
+        if (storm)
+            screen.storm = [&](const std::vector<StormEvent>& events) { x.storm(events, xGeometry(x, window), window); };
 
         // Before the run ends: minimised and restored, then made larger.
         Deviations deviations;
@@ -335,12 +431,15 @@ private slots:
     void qtProgramUnderWayland_data()
     {
         QTest::addColumn<int>("scale");
-        QTest::newRow("output scale 1") << 1;
-        QTest::newRow("output scale 2") << 2;
+        QTest::addColumn<bool>("storm");
+        QTest::newRow("output scale 1") << 1 << false;
+        QTest::newRow("output scale 2") << 2 << false;
+        QTest::newRow("a storm") << 1 << true;
     }
     void qtProgramUnderWayland()
     {
         QFETCH(int, scale);
+        QFETCH(bool, storm);
         Sway sway(QSize(1280, 1024) * scale, scale);
         Program fendrel(qEnvironmentVariable("FENDREL_PROGRAM"), {}, sway.clientEnvironment());
         QJsonObject window;
@@ -355,8 +454,10 @@ private slots:
         screen.background = qRgb(239, 239, 239);
         screen.client = [&] { return sway.grab(client); };
         screen.click = [&](QPoint at) { sway.click(client.topLeft() * scale + at); };
-        screen.press = [&](Key key) { sway.key(keysym(key)); };
+        screen.press = [&](Key key) { sway.key(namesOf(key).keysym); };
         screen.program = &fendrel;
+        if (storm)
+            screen.storm = [&](const std::vector<StormEvent>& events) { sway.storm(events, client.size()); };
         Deviations deviations;
         playRun(screen, deviations);
     }
@@ -370,10 +471,12 @@ private slots:
         QTest::addColumn<bool>("contrastTheme");
         QTest::addColumn<int>("scale");
         QTest::addColumn<QRgb>("background");
+        QTest::addColumn<bool>("storm"); // under a window manager, which minimises it
         const QRgb wineDialog = qRgb(245, 245, 245), lightGrey = qRgb(240, 240, 240);
-        QTest::newRow("1920x1080 at 96 dpi") << QSize(1920, 1080) << 96 << false << 1 << wineDialog;
-        QTest::newRow("1920x1080 at 144 dpi, contrast theme") << QSize(1920, 1080) << 144 << true << 1 << lightGrey;
-        QTest::newRow("2560x1440 at 144 dpi") << QSize(2560, 1440) << 144 << false << 2 << wineDialog;
+        QTest::newRow("1920x1080 at 96 dpi") << QSize(1920, 1080) << 96 << false << 1 << wineDialog << false;
+        QTest::newRow("1920x1080 at 144 dpi, contrast theme") << QSize(1920, 1080) << 144 << true << 1 << lightGrey << false;
+        QTest::newRow("2560x1440 at 144 dpi") << QSize(2560, 1440) << 144 << false << 2 << wineDialog << false;
+        QTest::newRow("a storm") << QSize(1920, 1080) << 96 << false << 1 << wineDialog << true;
     }
     void win32ProgramUnderWine()
     {
@@ -382,9 +485,11 @@ private slots:
         QFETCH(bool, contrastTheme);
         QFETCH(int, scale);
         QFETCH(QRgb, background);
+        QFETCH(bool, storm);
         const QString build = qEnvironmentVariable("FENDREL_WINDOWS_BUILD");
         QVERIFY2(QFile::exists(build + "/fendrel.exe"), qPrintable(build));
         XServer x(screenSize);
+        QVERIFY(!storm || x.startWindowManager());
         WinePrefix prefix(x);
         QStringList settings{"Desktop", "LogPixels", "REG_DWORD", QString::number(dpi)};
         if (contrastTheme) // as Windows' "Night sky": light text on black
@@ -419,8 +524,12 @@ private slots:
             // Without a window manager nobody else gives the window the keyboard.
             x.xdotool({"search", "--name", "^Fendrel$", "windowfocus", "--sync"});
         };
-        screen.press = [&](Key key) { x.xdotool({"key", xdotoolName(key)}); };
+        screen.press = [&](Key key) { x.xdotool({"key", namesOf(key).xdotool}); };
         screen.program = &fendrel;
+        const QString id = QString::fromUtf8(x.xdotool({"search", "--onlyvisible", "--name", "^Fendrel$"})).trimmed();
+        if (storm)
+            screen.storm = [&](const std::vector<StormEvent>& events) { x.storm(events, QRect(origin, size), id); };
+        screen.text = [&] { const auto now = probe(prefix, build); return now.at("label") == "shown" ? now.at("text") : QString(); };
         Deviations deviations;
         playRun(screen, deviations);
         if (QTest::currentTestFailed())
@@ -612,10 +721,13 @@ private:
         QTest::addColumn<QString>("oddities");  // run before the page's own script
         QTest::addColumn<QSize>("phone");       // if set, a phone's viewport, used by touch alone
         QTest::addColumn<bool>("webAssembly");  // the browser's own, switched on
+        QTest::addColumn<bool>("storm");
         const auto row = [&](const char* name, const char* language, double ratio, bool offline, double laterRatio = 0,
-                             const QString& oddities = {}, QSize phone = {}, bool webAssembly = true) {
-            QTest::newRow(name) << engine << language << ratio << offline << laterRatio << oddities << phone << webAssembly;
+                             const QString& oddities = {}, QSize phone = {}, bool webAssembly = true, bool storm = false) {
+            QTest::newRow(name) << engine << language << ratio << offline << laterRatio << oddities << phone << webAssembly << storm;
         };
+        if (engine != "QtWebEngine")
+            row("a storm", "de-DE", 1, false, 0, {}, {}, true, true);
         if (engine == "Chromium") {
             row("de-DE at 1, then 2", "de-DE", 1, false, 2);
             row("en-US at 1.5", "en-US", 1.5, false);
@@ -660,7 +772,7 @@ private:
         }
         // Phones held across, at scales that are not whole.
         if (engine == "Chromium")
-            row("phone, by touch", "de-DE", 2.625, false, 0, {}, {915, 412});
+            row("phone, by touch", "de-DE", 2.625, false, 0, {}, {915, 412}), row("phone, a storm of fingers", "de-DE", 2.625, false, 0, {}, {915, 412}, true, true);
         else if (engine == "Firefox")
             row("phone, by touch", "de-DE", 3, false, 0, {}, {844, 390});
     }
@@ -692,6 +804,7 @@ private:
         QFETCH(QString, oddities);
         QFETCH(QSize, phone);
         QFETCH(bool, webAssembly);
+        QFETCH(bool, storm);
         const bool touch = !phone.isEmpty();
         // What the page says in the console, and what it throws, noted.
         auto site = serveSite("window.said = []; ['log', 'warn', 'error'].forEach((level) => { const say = console[level];"
@@ -743,6 +856,9 @@ private:
             {Key::Return, pad.value(2).center()}, {Key::KeypadEnter, pad.value(2).center()}, {Key::Right, pad.value(3).center()},
             {Key::Down, pad.value(4).center()}};
         screen.press = [&](Key key) { touch ? browser->click(keys.at(key)) : browser->press(key); };
+        if (storm)
+            screen.storm = [&](const std::vector<StormEvent>& events) { browser->storm(events, client.topLeft(), ratio); };
+        screen.text = [&] { return browser->evaluate("(l => l.hidden ? '' : l.textContent)(document.getElementById('AnzeigeLbl'))").toString(); };
         if (!touch)
             screen.pressTimes = [&](Key key, int times) { browser->press(key, times); };
         QCOMPARE(pad.isEmpty() || pad.value(0).isEmpty(), !touch); // a desktop shows no pad
