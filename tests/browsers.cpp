@@ -73,35 +73,21 @@ QJsonArray keyActions(Key key, int times)
     return {QJsonObject{{"type", "key"}, {"id", "keyboard"}, {"actions", actions}}};
 }
 
-// WebDriver's input sources for storm events, none of them a window's change: a mouse
+// WebDriver's input sources for storm steps, none of them a window's change: a mouse
 // and a keyboard in step, each pausing while the other acts; places in CSS pixels of
-// the viewport, and inside it.
-QJsonArray stormActions(const StormEvent* from, const StormEvent* to, QPointF clientOrigin, double ratio, QSize viewport)
+// the viewport, and inside it. A key pressed again repeats.
+QJsonArray stormActions(const StormStep* from, const StormStep* to, QPointF clientOrigin, double ratio, QSize viewport)
 {
     QJsonArray pointer, keyboard;
-    const auto act = [&](bool onKeyboard, const QJsonObject& action) {
-        (onKeyboard ? keyboard : pointer).append(action);
-        (onKeyboard ? pointer : keyboard).append(QJsonObject{{"type", "pause"}});
-    };
-    const auto move = [&](QPoint at) {
-        const QPointF p = clientOrigin + QPointF(at) / ratio;
-        act(false, {{"type", "pointerMove"}, {"x", qBound(0, qRound(p.x()), viewport.width() - 1)}, {"y", qBound(0, qRound(p.y()), viewport.height() - 1)}});
-    };
-    const auto button = [&](bool down, int button) { act(false, {{"type", down ? "pointerDown" : "pointerUp"}, {"button", button}}); };
-    const auto key = [&](bool down, Key key) { act(true, {{"type", down ? "keyDown" : "keyUp"}, {"value", QString(QChar(namesOf(key).webDriver))}}); };
-    for (const StormEvent* e = from; e != to; ++e) {
-        if (e->kind == StormEvent::Press || e->kind == StormEvent::Release)
-            move(e->at), button(e->kind == StormEvent::Press, e->button);
-        for (int click = 0; e->kind == StormEvent::Clicks && click < e->button; ++click)
-            move(e->at), button(true, 0), button(false, 0);
-        if (e->kind == StormEvent::Drag)
-            move(e->at), button(true, 0), move(e->to), move(e->at), button(false, 0);
-        for (Key k : e->kind == StormEvent::Keys ? e->keys : std::vector<Key>())
-            key(true, k);
-        for (int repeat = 0; e->kind == StormEvent::Keys && repeat < e->repeats; ++repeat) // a key down again repeats
-            key(true, e->keys.back());
-        for (auto k = e->keys.rbegin(); e->kind == StormEvent::Keys && k != e->keys.rend(); ++k)
-            key(false, *k);
+    for (const StormStep* s = from; s != to; ++s) {
+        const QPointF p = clientOrigin + QPointF(s->at) / ratio;
+        const bool key = s->kind >= StormStep::KeyDown;
+        (key ? keyboard : pointer).append(key ? QJsonObject{{"type", s->kind == StormStep::KeyDown ? "keyDown" : "keyUp"},
+                                                            {"value", QString(QChar(namesOf(s->key).webDriver))}}
+            : s->kind == StormStep::Move ? QJsonObject{{"type", "pointerMove"}, {"x", qBound(0, qRound(p.x()), viewport.width() - 1)},
+                                                       {"y", qBound(0, qRound(p.y()), viewport.height() - 1)}}
+                                         : QJsonObject{{"type", s->kind == StormStep::Press ? "pointerDown" : "pointerUp"}, {"button", s->button}});
+        (key ? pointer : keyboard).append(QJsonObject{{"type", "pause"}});
     }
     return {QJsonObject{{"type", "pointer"}, {"id", "mouse"}, {"parameters", QJsonObject{{"pointerType", "mouse"}}}, {"actions", pointer}},
             QJsonObject{{"type", "key"}, {"id", "keyboard"}, {"actions", keyboard}}};
@@ -109,17 +95,17 @@ QJsonArray stormActions(const StormEvent* from, const StormEvent* to, QPointF cl
 
 // Plays the storm through `perform`, which takes WebDriver's input sources, and
 // `change`, which changes the window and changes it back.
-void stormByWebDriver(const std::vector<StormEvent>& events, QPointF clientOrigin, double ratio, QSize viewport,
+void stormByWebDriver(const Storm& storm, QPointF clientOrigin, double ratio, QSize viewport,
                       const std::function<void(const QJsonArray&)>& perform, const std::function<void(int)>& change)
 {
-    const StormEvent* from = events.data();
-    for (const StormEvent& e : events)
-        if (e.kind == StormEvent::Window) {
-            perform(stormActions(from, &e, clientOrigin, ratio, viewport));
-            change(e.change);
-            from = &e + 1;
+    const StormStep* from = storm.data();
+    for (const StormStep& s : storm)
+        if (s.kind == StormStep::Window) {
+            perform(stormActions(from, &s, clientOrigin, ratio, viewport));
+            change(s.button);
+            from = &s + 1;
         }
-    perform(stormActions(from, events.data() + events.size(), clientOrigin, ratio, viewport));
+    perform(stormActions(from, storm.data() + storm.size(), clientOrigin, ratio, viewport));
 }
 
 QJsonArray holdActions(QPointF at, int milliseconds, bool touch)
@@ -231,65 +217,49 @@ void Chromium::emulate(QSize viewport, double ratio)
          {{"width", viewport.width()}, {"height", viewport.height()}, {"deviceScaleFactor", ratio}, {"mobile", m_touch}});
 }
 
-void Chromium::storm(const std::vector<StormEvent>& events, QPointF clientOrigin, double ratio)
+void Chromium::storm(const Storm& storm, QPointF clientOrigin, double ratio)
 {
     static const char* names[] = {"left", "middle", "right"};
-    static const int bits[] = {1, 4, 2};          // the DOM's buttons,
-    static const int modifierBits[] = {8, 2, 1};  // and its Shift, Control and Alt
-    int buttons = 0, modifiers = 0;
+    static const int bits[] = {1, 4, 2};         // the DOM's buttons,
+    static const int modifierBits[] = {8, 2, 1}; // and its Shift, Control and Alt
+    int buttons = 0, modifiers = 0, clicks = 0;
+    QPointF pressedAt;
     std::map<int, QPointF> fingers; // by button
-    const auto mouse = [&](const char* type, QPoint at, int button, int clicks = 1) {
-        const QPointF p = clientOrigin + QPointF(at) / ratio;
-        const bool down = type == QString("mousePressed"), up = type == QString("mouseReleased");
-        buttons = down ? buttons | bits[button] : up ? buttons & ~bits[button] : buttons;
-        if (!m_touch) {
-            m_commands.post("Input.dispatchMouseEvent", {{"type", type}, {"x", p.x()}, {"y", p.y()}, {"button", names[button]},
-                                                         {"buttons", buttons}, {"clickCount", clicks}, {"modifiers", modifiers}});
-            return;
-        }
-        if (up && !fingers.erase(button))
-            return; // a finger that is not down cannot lift
-        const bool started = down && !fingers.count(button);
-        if (!up)
-            fingers[button] = p;
-        QJsonArray points;
-        for (const auto& [id, at] : fingers)
-            points.append(QJsonObject{{"x", at.x()}, {"y", at.y()}, {"id", id}});
-        // A finger put down or lifted waits for a frame of the browser's: sent on before
-        // it, it might still be handled when the storm is over. Moves go in its queue.
-        const QJsonObject event{{"type", started ? "touchStart" : up ? "touchEnd" : "touchMove"}, {"touchPoints", points}};
-        down || up ? (void)send("Input.dispatchTouchEvent", event) : m_commands.post("Input.dispatchTouchEvent", event);
-    };
-    const auto key = [&](const char* type, Key key, bool repeat = false) {
-        const int bit = key >= Key::Shift && key <= Key::Alt ? modifierBits[static_cast<int>(key) - static_cast<int>(Key::Shift)] : 0;
-        modifiers = type == QString("keyDown") ? modifiers | bit : modifiers & ~bit;
-        QJsonObject event = devToolsKey(key);
-        event["type"] = type, event["modifiers"] = modifiers, event["autoRepeat"] = repeat;
-        m_commands.post("Input.dispatchKeyEvent", event);
-    };
-    for (const StormEvent& e : events) {
-        if (e.kind == StormEvent::Press || e.kind == StormEvent::Release)
-            mouse(e.kind == StormEvent::Press ? "mousePressed" : "mouseReleased", e.at, e.button);
-        for (int click = 1; e.kind == StormEvent::Clicks && click <= e.button; ++click)
-            mouse("mousePressed", e.at, 0, click), mouse("mouseReleased", e.at, 0, click);
-        if (e.kind == StormEvent::Drag)
-            mouse("mousePressed", e.at, 0), mouse("mouseMoved", e.to, 0), mouse("mouseMoved", e.at, 0), mouse("mouseReleased", e.at, 0);
-        if (e.kind == StormEvent::Keys) {
-            for (Key k : e.keys)
-                key("keyDown", k);
-            for (int repeat = 0; repeat < e.repeats; ++repeat)
-                key("keyDown", e.keys.back(), true);
-            for (auto k = e.keys.rbegin(); k != e.keys.rend(); ++k)
-                key("keyUp", *k);
-        }
+    for (const StormStep& s : storm) {
+        const QPointF p = clientOrigin + QPointF(s.at) / ratio;
         const QSize viewport = m_viewport;
         const double screenRatio = m_ratio;
-        if (e.kind == StormEvent::Window && e.change == 1) { // hidden behind another tab, and shown
-            const QString other = send("Target.createTarget", {{"url", "about:blank"}})["targetId"].toString();
-            send("Target.closeTarget", {{"targetId", other}});
-        } else if (e.kind == StormEvent::Window) // larger, zoomed or turned, and back
-            emulate(e.change == 0 ? viewport + QSize(120, 80) : e.change == 2 ? viewport : viewport.transposed(), e.change == 2 ? ratio * 1.25 : screenRatio),
+        if (m_touch && s.kind <= StormStep::Release) { // each button a finger; a move moves the first
+            if (s.kind == StormStep::Release ? !fingers.erase(s.button) : s.kind == StormStep::Move && !fingers.count(0))
+                continue;
+            const bool started = s.kind == StormStep::Press && !fingers.count(s.button);
+            if (s.kind != StormStep::Release)
+                fingers[s.kind == StormStep::Move ? 0 : s.button] = p;
+            QJsonArray points;
+            for (const auto& [id, at] : fingers)
+                points.append(QJsonObject{{"x", at.x()}, {"y", at.y()}, {"id", id}});
+            // A finger put down or lifted waits for a frame of the browser's: sent on before
+            // it, it might still be handled when the storm is over. Moves go in its queue.
+            const QJsonObject event{{"type", started ? "touchStart" : s.kind == StormStep::Release ? "touchEnd" : "touchMove"}, {"touchPoints", points}};
+            s.kind == StormStep::Move ? m_commands.post("Input.dispatchTouchEvent", event) : (void)send("Input.dispatchTouchEvent", event);
+        } else if (s.kind <= StormStep::Release) {
+            buttons = s.kind == StormStep::Press ? buttons | bits[s.button] : s.kind == StormStep::Release ? buttons & ~bits[s.button] : buttons;
+            if (s.kind == StormStep::Press) // a press where the last was is the next click of several
+                clicks = p == std::exchange(pressedAt, p) ? clicks + 1 : 1;
+            m_commands.post("Input.dispatchMouseEvent", {{"type", s.kind == StormStep::Move ? "mouseMoved" : s.kind == StormStep::Press ? "mousePressed" : "mouseReleased"},
+                {"x", p.x()}, {"y", p.y()}, {"button", names[s.button]}, {"buttons", buttons}, {"clickCount", clicks}, {"modifiers", modifiers}});
+        } else if (s.kind <= StormStep::KeyUp) {
+            const int bit = s.key >= Key::Shift && s.key <= Key::Alt ? modifierBits[static_cast<int>(s.key) - static_cast<int>(Key::Shift)] : 0;
+            modifiers = s.kind == StormStep::KeyDown ? modifiers | bit : modifiers & ~bit;
+            QJsonObject event = devToolsKey(s.key);
+            event["type"] = s.kind == StormStep::KeyDown ? "keyDown" : "keyUp", event["modifiers"] = modifiers, event["autoRepeat"] = s.repeat;
+            m_commands.post("Input.dispatchKeyEvent", event);
+        } else if (s.button == 1) { // hidden behind another tab, and shown
+            send("Target.closeTarget", {{"targetId", send("Target.createTarget", {{"url", "about:blank"}})["targetId"]}});
+        } else { // larger, zoomed or turned, and back
+            emulate(s.button == 0 ? viewport + QSize(120, 80) : s.button == 2 ? viewport : viewport.transposed(), s.button == 2 ? ratio * 1.25 : screenRatio);
             emulate(viewport, screenRatio);
+        }
     }
     // Answered once the browser has handled every event before it; and zoomed out again,
     // should fingers have pinched the page beside the client area.
@@ -378,9 +348,9 @@ public:
     void hold(QPointF at, int milliseconds) override { send("input.performActions", {{"actions", holdActions(at, milliseconds, m_touch)}}); }
     void press(Key key, int times) override { send("input.performActions", {{"actions", keyActions(key, times)}}); }
     // The window larger, hidden behind another tab, zoomed or turned, and back.
-    void storm(const std::vector<StormEvent>& events, QPointF clientOrigin, double ratio) override
+    void storm(const Storm& storm, QPointF clientOrigin, double ratio) override
     {
-        stormByWebDriver(events, clientOrigin, ratio, m_viewport, [&](const QJsonArray& actions) { send("input.performActions", {{"actions", actions}}); },
+        stormByWebDriver(storm, clientOrigin, ratio, m_viewport, [&](const QJsonArray& actions) { send("input.performActions", {{"actions", actions}}); },
             [&](int change) {
                 if (change == 1) {
                     const QString other = m_commands.send("browsingContext.create", {{"type", "tab"}})["context"].toString();
@@ -467,9 +437,9 @@ public:
     void hold(QPointF at, int milliseconds) override { command("POST", "/actions", {{"actions", holdActions(at, milliseconds, false)}}); }
     void press(Key key, int times) override { command("POST", "/actions", {{"actions", keyActions(key, times)}}); }
     // The window larger or turned, and back.
-    void storm(const std::vector<StormEvent>& events, QPointF clientOrigin, double ratio) override
+    void storm(const Storm& storm, QPointF clientOrigin, double ratio) override
     {
-        stormByWebDriver(events, clientOrigin, ratio, m_viewport, [&](const QJsonArray& actions) { command("POST", "/actions", {{"actions", actions}}); },
+        stormByWebDriver(storm, clientOrigin, ratio, m_viewport, [&](const QJsonArray& actions) { command("POST", "/actions", {{"actions", actions}}); },
                          [&](int change) { window(change % 2 ? m_window.transposed() : m_window + QSize(120, 80)), window(m_window); });
     }
 

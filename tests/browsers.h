@@ -44,7 +44,7 @@ public:
     virtual void press(Key key, int times = 1) = 0;
     // Plays the storm on the client area at that place, drawn at that many device
     // pixels per CSS pixel; then the viewport is as before.
-    virtual void storm(const std::vector<StormEvent>& events, QPointF clientOrigin, double ratio) = 0;
+    virtual void storm(const Storm& storm, QPointF clientOrigin, double ratio) = 0;
 
 protected:
     // What the expression gives, as text.
@@ -84,7 +84,7 @@ public:
     void hold(QPointF at, int milliseconds) override;
     void press(Key key, int times = 1) override;
     // By mouse, or by fingers where it has a touch screen, each button a finger of its own.
-    void storm(const std::vector<StormEvent>& events, QPointF clientOrigin, double ratio) override;
+    void storm(const Storm& storm, QPointF clientOrigin, double ratio) override;
 
 protected:
     Chromium() = default;

@@ -200,37 +200,32 @@ QByteArray XServer::xdotool(const QStringList& arguments) const
     return runTool("xdotool", arguments, environment());
 }
 
-void XServer::storm(const std::vector<StormEvent>& events, const QRect& client, const QString& window) const
+void XServer::storm(const Storm& storm, const QRect& client, const QString& window) const
 {
     QStringList commands;
-    const auto move = [&](QPoint at) {
-        commands << "mousemove" << QString::number(client.x() + at.x()) << QString::number(client.y() + at.y());
+    const auto size = [&](int dx, int dy) {
+        commands << "windowsize" << window << QString::number(client.width() + dx) << QString::number(client.height() + dy) << "sleep" << "0.2";
     };
-    const auto keys = [&](const char* upOrDown, const std::vector<Key>& keys) {
-        for (Key key : keys)
-            commands << upOrDown << "--delay" << "0" << namesOf(key).xdotool;
-    };
-    for (const StormEvent& e : events) {
-        const QString button = QString::number(e.button + 1);
-        if (e.kind == StormEvent::Press || e.kind == StormEvent::Release)
-            move(e.at), commands << (e.kind == StormEvent::Press ? "mousedown" : "mouseup") << button;
-        else if (e.kind == StormEvent::Clicks)
-            move(e.at), commands << "click" << "--repeat" << QString::number(e.button) << "--delay" << "30" << "1";
-        else if (e.kind == StormEvent::Drag)
-            move(e.at), commands << "mousedown" << "1", move(e.to), move(e.at), commands << "mouseup" << "1";
-        else if (e.kind == StormEvent::Keys) { // held, it repeats after 660 ms, 25 times a second
-            keys("keydown", e.keys);
-            commands << "sleep" << QString::number(e.repeats ? 0.7 + 0.04 * e.repeats : 0);
-            keys("keyup", std::vector<Key>(e.keys.rbegin(), e.keys.rend()));
-        } else if (e.change == 1) // minimised and restored
-            commands << "windowminimize" << window << "sleep" << "0.3" << "windowactivate" << "--sync" << window;
-        else if (e.change == 2) // on another desktop, without the focus, and back
-            commands << "set_desktop" << "1" << "sleep" << "0.3" << "set_desktop" << "0" << "sleep" << "0.3";
-        else // larger and back
-            commands << "windowsize" << window << QString::number(client.width() + 120) << QString::number(client.height() + 80)
-                     << "sleep" << "0.3" << "windowsize" << window << QString::number(client.width()) << QString::number(client.height());
+    for (const StormStep& s : storm) {
+        if (s.kind == StormStep::Move)
+            commands << "mousemove" << QString::number(client.x() + s.at.x()) << QString::number(client.y() + s.at.y());
+        else if (s.kind <= StormStep::Release)
+            commands << (s.kind == StormStep::Press ? "mousedown" : "mouseup") << QString::number(s.button + 1);
+        else if (s.repeat) // held: the server repeats it after 660 ms, 25 times a second
+            commands << "sleep" << "0.07";
+        else if (s.kind <= StormStep::KeyUp)
+            commands << (s.kind == StormStep::KeyDown ? "keydown" : "keyup") << "--delay" << "0" << namesOf(s.key).xdotool;
+        else if (s.button == 1)
+            commands << "windowminimize" << window << "sleep" << "0.2" << "windowactivate" << "--sync" << window;
+        else if (s.button == 2) // on another desktop, without the focus, and back
+            commands << "set_desktop" << "1" << "sleep" << "0.2" << "set_desktop" << "0" << "sleep" << "0.2";
+        else
+            size(120, s.button ? -80 : 80), size(0, 0);
     }
-    xdotool(commands << "sleep" << "1"); // until the window manager's notes have gone
+    // Its size back, should the frame's edge have been dragged; and time for the window
+    // manager's notes to go.
+    size(0, 0);
+    xdotool(commands << "sleep" << "1");
 }
 
 Sway::Sway(QSize mode, int scale)
@@ -362,31 +357,25 @@ void Sway::key(quint32 keysym, bool down, int pause)
     QThread::msleep(pause);
 }
 
-void Sway::storm(const std::vector<StormEvent>& events, QSize logicalSize)
+void Sway::storm(const Storm& storm, QSize logicalSize)
 {
     int buttons = 0; // RFB's: the primary 1, the middle 2, the secondary 4
     const QString window = "[title=\"^Fendrel$\"] ";
     const auto size = [&](QSize s) { command(window + QString("resize set %1 %2").arg(s.width()).arg(s.height())); };
-    for (const StormEvent& e : events) {
-        if (e.kind == StormEvent::Press || e.kind == StormEvent::Release)
-            pointer(buttons = e.kind == StormEvent::Press ? buttons | 1 << e.button : buttons & ~(1 << e.button), e.at, 1);
-        for (int click = 0; e.kind == StormEvent::Clicks && click < e.button; ++click)
-            pointer(buttons | 1, e.at, 1), pointer(buttons, e.at, 1);
-        if (e.kind == StormEvent::Drag)
-            pointer(buttons | 1, e.at, 1), pointer(buttons | 1, e.to, 1), pointer(buttons | 1, e.at, 1), pointer(buttons, e.at, 1);
-        if (e.kind == StormEvent::Keys) { // held, it repeats after 600 ms, 25 times a second
-            for (Key k : e.keys)
-                key(namesOf(k).keysym, true, 1);
-            QThread::msleep(e.repeats ? 600 + 40 * e.repeats : 0);
-            for (auto k = e.keys.rbegin(); k != e.keys.rend(); ++k)
-                key(namesOf(*k).keysym, false, 1);
-        }
-        if (e.kind == StormEvent::Window && e.change == 1)
+    for (const StormStep& s : storm) {
+        if (s.kind <= StormStep::Release)
+            pointer(buttons = s.kind == StormStep::Press ? buttons | 1 << s.button : s.kind == StormStep::Release ? buttons & ~(1 << s.button) : buttons,
+                    s.at, 1);
+        else if (s.repeat) // held: the program repeats it after 600 ms, 25 times a second
+            QThread::msleep(70);
+        else if (s.kind <= StormStep::KeyUp)
+            key(namesOf(s.key).keysym, s.kind == StormStep::KeyDown, 1);
+        else if (s.button == 1)
             command(window + "move scratchpad"), command(window + "scratchpad show, move position 0 0");
-        else if (e.kind == StormEvent::Window && e.change == 2)
+        else if (s.button == 2)
             command("workspace 2"), command("workspace 1");
-        else if (e.kind == StormEvent::Window)
-            size(logicalSize + QSize(120, 80) * (e.change ? 1 : -1)), size(logicalSize);
+        else
+            size(logicalSize + QSize(120, s.button ? -80 : 80)), size(logicalSize);
     }
     pointer(0, m_parking);
 }

@@ -32,20 +32,20 @@ struct KeyNames {
 };
 const KeyNames& namesOf(Key key);
 
-// One event of a storm of real input, places in device pixels of the client area (or
-// beyond its right or bottom edge): a mouse button (0 the primary, 1 the middle, 2 the
-// secondary) pressed or released; so many clicks at once; a drag from `at` out of the
-// window to `to` and back; keys held down in their order and let go in the reverse,
-// the last of them for so many repeats; the window changed and changed back, a change
-// each front end makes as it can (resized, minimised, focus lost, turned, hidden).
-struct StormEvent {
-    enum Kind { Press, Release, Clicks, Drag, Keys, Window } kind = Keys;
-    QPoint at, to;
-    int button = 0; // or how many clicks
-    std::vector<Key> keys;
-    int repeats = 0;
-    int change = 0;
+// One step of a storm of real input: the pointer moved to a place in device pixels of
+// the client area (or beyond its right or bottom edge), a mouse button (0 the primary,
+// 1 the middle, 2 the secondary), or a finger of that number, pressed or let go there;
+// a key pressed (again: held, it repeats) or let go; or the window changed and changed
+// back, as each front end can (0 larger, 1 hidden or minimised, 2 without the focus or
+// zoomed, 3 turned).
+struct StormStep {
+    enum Kind { Move, Press, Release, KeyDown, KeyUp, Window } kind;
+    QPoint at;
+    int button = 0; // or the window's change
+    Key key = Key::Left;
+    bool repeat = false;
 };
+using Storm = std::vector<StormStep>;
 
 // Runs a tool to its end and gives its standard output. A failure is reported, or,
 // where the caller asks, told in `succeeded`.
@@ -85,7 +85,7 @@ public:
     QImage grab(const QRect& area) const;
     QByteArray xdotool(const QStringList& arguments) const;
     // Plays the storm on the window whose client area lies there, with XTEST.
-    void storm(const std::vector<StormEvent>& events, const QRect& client, const QString& window) const;
+    void storm(const Storm& storm, const QRect& client, const QString& window) const;
 
 private:
     QString m_display;
@@ -111,7 +111,7 @@ public:
     void key(quint32 keysym);
     // Plays the storm on the window at the output's top left, of this logical size;
     // swaymsg resizes it, moves it to the scratchpad and to another workspace and back.
-    void storm(const std::vector<StormEvent>& events, QSize logicalSize);
+    void storm(const Storm& storm, QSize logicalSize);
 
 private:
     // Each followed by a pause of so many milliseconds.

@@ -37,7 +37,7 @@ struct Screen {
     Scale scale = Scale::whole(1);
     QRgb background = 0; // what the window shows behind the prompt and the picture
     std::function<Scale()> rescale; // if set, the new scale after a change halfway through the shots
-    std::function<void(const std::vector<StormEvent>&)> storm; // if set, a storm before the run
+    std::function<void(const Storm&)> storm; // if set, a storm before the run
     std::function<QString()> text; // if set, the label's text while it is shown, else nothing
 
     // The program has worked off its input and the screen shows all it painted.
@@ -59,46 +59,50 @@ void pressTimes(const Screen& screen, Key key, int times)
         screen.press(key);
 }
 
-QString reportText(const Deviations& deviations, QChar decimalSeparator = ',')
-{
-    QString text = "Zum Starten hier klicken []\r\n\r\n";
-    int sumX = 0, sumY = 0;
-    for (std::size_t i = 0; i < deviations.size(); ++i) {
-        text += QString("%1. Versuch: X=%2 Y=%3\r\n").arg(i + 1).arg(deviations[i].first).arg(deviations[i].second);
-        sumX += std::abs(deviations[i].first);
-        sumY += std::abs(deviations[i].second);
-    }
-    const auto mean = [&](int sum) { return QString::number(sum / 20.0, 'g', 15).replace('.', decimalSeparator); };
-    return text + "Schnitt X=" + mean(sumX) + " Schnitt Y=" + mean(sumY);
-}
+QString reportText(const Deviations& deviations, QChar decimalSeparator = ',');
 
 // A storm of random events over a client area of this size: most of them keys and
 // presses, in it and beyond its right and bottom edges (a page's keypad; on a desktop
-// only the primary button, which the desktop around takes for nothing), each part
-// ending with every button let go. Alt alone (the window's menu), with arrows (other
-// desktops) or with Space are left out.
-std::vector<StormEvent> stormEvents(std::mt19937& random, QSize client, int count)
+// only the primary button, which the desktop around takes for nothing, and not on the
+// frame, whose edges the window manager drags), the storm ending with every button let
+// go. Alt alone (the window's menu), with arrows (other desktops) or with Space are left
+// out.
+Storm stormOf(std::mt19937& random, QSize client, int events)
 {
     const auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     const auto inside = [&] { return QPoint(uniform(0, client.width() - 1), uniform(0, client.height() - 1)); };
     const auto outside = [&] {
-        return uniform(0, 1) ? QPoint(client.width() + uniform(0, 300), uniform(0, client.height())) : QPoint(uniform(0, client.width()), client.height() + uniform(0, 40));
+        return uniform(0, 1) ? QPoint(client.width() + uniform(10, 300), uniform(0, client.height())) : QPoint(uniform(0, client.width()), client.height() + uniform(10, 50));
     };
     static const std::vector<std::vector<Key>> chords{{Key::Left}, {Key::Right}, {Key::Up}, {Key::Down}, {Key::Return},
         {Key::KeypadEnter}, {Key::Shift, Key::Left}, {Key::Control, Key::Up}, {Key::Alt, Key::Return}, {Key::Shift, Key::Control, Key::A},
         {Key::Control, Key::Return}, {Key::A}, {Key::Space}, {Key::Escape}, {Key::Tab}, {Key::Backspace}, {Key::Shift}, {Key::Control}};
-    std::vector<StormEvent> events(static_cast<std::size_t>(count));
-    for (StormEvent& e : events) {
+    Storm storm;
+    const auto step = [&](StormStep::Kind kind, QPoint at, int button = 0, Key key = {}, bool repeat = false) {
+        storm.push_back({kind, at, button, key, repeat});
+    };
+    for (int event = 0; event < events; ++event) {
         const int pick = uniform(0, 199), out = uniform(0, 3) == 0;
-        e = {pick < 90 ? StormEvent::Keys : pick < 135 ? StormEvent::Press : pick < 170 ? StormEvent::Release : pick < 186 ? StormEvent::Clicks
-             : pick < 199 ? StormEvent::Drag : StormEvent::Window, out ? outside() : inside(), outside(), out ? 0 : uniform(0, 2),
-             chords[static_cast<std::size_t>(uniform(0, int(chords.size()) - 1))], uniform(0, 149) ? 0 : uniform(5, 25), uniform(0, 3)};
-        if (e.kind == StormEvent::Clicks)
-            e.button = uniform(2, 3);
+        const QPoint at = out ? outside() : inside();
+        const auto& keys = chords[static_cast<std::size_t>(uniform(0, int(chords.size()) - 1))];
+        for (Key key : pick < 90 ? keys : std::vector<Key>())
+            step(StormStep::KeyDown, at, 0, key);
+        for (int repeats = pick < 90 && !uniform(0, 149) ? uniform(5, 25) : 0; repeats > 0; --repeats) // held
+            step(StormStep::KeyDown, at, 0, keys.back(), true);
+        for (auto key = keys.rbegin(); pick < 90 && key != keys.rend(); ++key)
+            step(StormStep::KeyUp, at, 0, *key);
+        if (pick >= 90 && pick < 170)
+            step(StormStep::Move, at), step(pick < 135 ? StormStep::Press : StormStep::Release, at, out ? 0 : uniform(0, 2));
+        for (int click = pick >= 170 && pick < 186 ? uniform(2, 3) : 0; click > 0; --click) // a double or triple click
+            step(StormStep::Move, at), step(StormStep::Press, at), step(StormStep::Release, at);
+        if (pick >= 186 && pick < 199) // a drag out of the window and back
+            step(StormStep::Move, at), step(StormStep::Press, at), step(StormStep::Move, outside()), step(StormStep::Move, at), step(StormStep::Release, at);
+        if (pick == 199)
+            step(StormStep::Window, at, uniform(0, 3));
     }
     for (int button = 0; button < 3; ++button)
-        events.push_back({StormEvent::Release, inside(), {}, button, {}});
-    return events;
+        step(StormStep::Release, inside(), button);
+    return storm;
 }
 
 // What the screen shows can be: the prompt or a report as it must read for the shots it
@@ -157,7 +161,7 @@ void storm(const Screen& screen)
             pressTimes(screen, Key::Return, 5);
         }
         QVERIFY(screen.settle());
-        screen.storm(stormEvents(random, screen.client().size(), 1000));
+        screen.storm(stormOf(random, screen.client().size(), 1000));
         QVERIFY(screen.settle());
         // A browser's scroll bars, shown while a turned page did not fit, fade in a second.
         QVERIFY2((!screen.program || screen.program->running()) && waitUntil([&] { return canBe(screen); }, 3000),
@@ -250,6 +254,19 @@ void playRun(const Screen& screen, Deviations& deviations)
         report.save(pictures + "-report.png");
     QVERIFY(pictureIsEmpty(report));
     QCOMPARE(textLines(report, device(WindowLayout::label)), 22);
+}
+
+QString reportText(const Deviations& deviations, QChar decimalSeparator)
+{
+    QString text = "Zum Starten hier klicken []\r\n\r\n";
+    int sumX = 0, sumY = 0;
+    for (std::size_t i = 0; i < deviations.size(); ++i) {
+        text += QString("%1. Versuch: X=%2 Y=%3\r\n").arg(i + 1).arg(deviations[i].first).arg(deviations[i].second);
+        sumX += std::abs(deviations[i].first);
+        sumY += std::abs(deviations[i].second);
+    }
+    const auto mean = [&](int sum) { return QString::number(sum / 20.0, 'g', 15).replace('.', decimalSeparator); };
+    return text + "Schnitt X=" + mean(sumX) + " Schnitt Y=" + mean(sumY);
 }
 
 // The window's client area on the screen, inside the window manager's frame.
@@ -346,11 +363,10 @@ private slots:
         QTest::addColumn<QRgb>("background");
         QTest::addColumn<bool>("storm");
         const QRgb lightTheme = qRgb(239, 239, 239), lightGrey = qRgb(240, 240, 240);
-        QTest::newRow("1920x1080 at 144 dpi") << QSize(1920, 1080) << "QT_FONT_DPI=144" << 1 << lightTheme << false;
+        QTest::newRow("1920x1080 at 144 dpi, a storm") << QSize(1920, 1080) << "QT_FONT_DPI=144" << 1 << lightTheme << true;
         QTest::newRow("2560x1440 at scale factor 1.5") << QSize(2560, 1440) << "QT_SCALE_FACTOR=1.5" << 2 << lightTheme << false;
         QTest::newRow("1600x1160, fits but for the frame") << QSize(1600, 1160) << "QT_SCALE_FACTOR=1.5" << 1 << lightTheme << false;
         QTest::newRow("dark colour scheme") << QSize(1920, 1080) << "QT_QPA_PLATFORMTHEME=qt6ct" << 1 << lightGrey << false;
-        QTest::newRow("a storm") << QSize(1920, 1080) << "QT_FONT_DPI=96" << 1 << lightTheme << true;
     }
     void qtProgramUnderAWindowManager()
     {
@@ -391,7 +407,7 @@ private slots:
         screen.press = [&](Key key) { x.xdotool({"key", namesOf(key).xdotool}); };
         screen.program = &fendrel;
         if (storm)
-            screen.storm = [&](const std::vector<StormEvent>& events) { x.storm(events, xGeometry(x, window), window); };
+            screen.storm = [&](const Storm& storm) { x.storm(storm, xGeometry(x, window), window); };
 
         // Before the run ends: minimised and restored, then made larger.
         Deviations deviations;
@@ -432,9 +448,8 @@ private slots:
     {
         QTest::addColumn<int>("scale");
         QTest::addColumn<bool>("storm");
-        QTest::newRow("output scale 1") << 1 << false;
+        QTest::newRow("output scale 1, a storm") << 1 << true;
         QTest::newRow("output scale 2") << 2 << false;
-        QTest::newRow("a storm") << 1 << true;
     }
     void qtProgramUnderWayland()
     {
@@ -457,7 +472,7 @@ private slots:
         screen.press = [&](Key key) { sway.key(namesOf(key).keysym); };
         screen.program = &fendrel;
         if (storm)
-            screen.storm = [&](const std::vector<StormEvent>& events) { sway.storm(events, client.size()); };
+            screen.storm = [&](const Storm& storm) { sway.storm(storm, client.size()); };
         Deviations deviations;
         playRun(screen, deviations);
     }
@@ -473,10 +488,9 @@ private slots:
         QTest::addColumn<QRgb>("background");
         QTest::addColumn<bool>("storm"); // under a window manager, which minimises it
         const QRgb wineDialog = qRgb(245, 245, 245), lightGrey = qRgb(240, 240, 240);
-        QTest::newRow("1920x1080 at 96 dpi") << QSize(1920, 1080) << 96 << false << 1 << wineDialog << false;
+        QTest::newRow("1920x1080 at 96 dpi, a storm") << QSize(1920, 1080) << 96 << false << 1 << wineDialog << true;
         QTest::newRow("1920x1080 at 144 dpi, contrast theme") << QSize(1920, 1080) << 144 << true << 1 << lightGrey << false;
         QTest::newRow("2560x1440 at 144 dpi") << QSize(2560, 1440) << 144 << false << 2 << wineDialog << false;
-        QTest::newRow("a storm") << QSize(1920, 1080) << 96 << false << 1 << wineDialog << true;
     }
     void win32ProgramUnderWine()
     {
@@ -528,7 +542,7 @@ private slots:
         screen.program = &fendrel;
         const QString id = QString::fromUtf8(x.xdotool({"search", "--onlyvisible", "--name", "^Fendrel$"})).trimmed();
         if (storm)
-            screen.storm = [&](const std::vector<StormEvent>& events) { x.storm(events, QRect(origin, size), id); };
+            screen.storm = [&](const Storm& storm) { x.storm(storm, QRect(origin, size), id); };
         screen.text = [&] { const auto now = probe(prefix, build); return now.at("label") == "shown" ? now.at("text") : QString(); };
         Deviations deviations;
         playRun(screen, deviations);
@@ -689,19 +703,16 @@ private:
         auto site = std::make_unique<Site>();
         QString files = qEnvironmentVariable("FENDREL_WEB_BUILD") + "/site";
         if (!firstScript.isEmpty()) {
-            QDir(site->folder.path()).mkdir("site");
-            for (const QString& file : QDir(files).entryList(QDir::Files))
-                if (!leftOut.contains(file))
-                    QFile::copy(files + "/" + file, site->folder.filePath("site/" + file));
+            runTool("cp", {"-r", files, site->folder.path()});
             files = site->folder.filePath("site");
+            for (const QString& file : leftOut)
+                QFile::remove(files + "/" + file);
             QFile page(files + "/index.html");
             page.open(QIODevice::ReadOnly);
-            const QString digest = QCryptographicHash::hash(firstScript.toUtf8(), QCryptographicHash::Sha256).toBase64();
-            const QByteArray copy = QString::fromUtf8(page.readAll()).replace("script-src 'self'", "script-src 'self' 'sha256-" + digest + "'")
-                                        .replace("<script>", "<script>" + firstScript + "</script><script>").toUtf8();
+            const QString html = QString::fromUtf8(page.readAll()), digest = QCryptographicHash::hash(firstScript.toUtf8(), QCryptographicHash::Sha256).toBase64();
             page.close();
-            page.open(QIODevice::WriteOnly | QIODevice::Truncate);
-            page.write(copy);
+            page.open(QIODevice::WriteOnly);
+            page.write(QString(html).replace("script-src 'self'", "script-src 'self' 'sha256-" + digest + "'").replace("<script>", "<script>" + firstScript + "</script><script>").toUtf8());
         }
         const int port = freePort();
         site->server = std::make_unique<Program>("bash", QStringList{"-c", QString("exec python3 -m http.server %1 --bind 127.0.0.1 "
@@ -726,11 +737,9 @@ private:
                              const QString& oddities = {}, QSize phone = {}, bool webAssembly = true, bool storm = false) {
             QTest::newRow(name) << engine << language << ratio << offline << laterRatio << oddities << phone << webAssembly << storm;
         };
-        if (engine != "QtWebEngine")
-            row("a storm", "de-DE", 1, false, 0, {}, {}, true, true);
         if (engine == "Chromium") {
             row("de-DE at 1, then 2", "de-DE", 1, false, 2);
-            row("en-US at 1.5", "en-US", 1.5, false);
+            row("en-US at 1.5, a storm", "en-US", 1.5, false, 0, {}, {}, true, true);
             row("de-DE at 2, offline", "de-DE", 2, true);
             row("a browser that says little of itself", "de-DE", 1, false, 0,
                 "Object.defineProperty(navigator, 'language', {get: () => 'nonsense!'});"
@@ -759,11 +768,11 @@ private:
                 "Object.defineProperty(window, 'localStorage', {get: () => { throw new DOMException('blocked', 'SecurityError'); }});");
         } else if (engine == "Firefox") {
             row("de-DE at 2, offline", "de-DE", 2, true);
-            row("en-US at 1.5", "en-US", 1.5, false);
+            row("en-US at 1.5, a storm", "en-US", 1.5, false, 0, {}, {}, true, true);
             row("without WebAssembly, offline", "de-DE", 1, true, 0, {}, {}, false);
         } else if (engine == "WebKit") {
             row("de-DE at 2, offline", "de-DE", 2, true);
-            row("en-US at 1", "en-US", 1, false);
+            row("en-US at 1, a storm", "en-US", 1, false, 0, {}, {}, true, true);
             row("Lockdown Mode, second visit", "de-DE", 1, true, 0, "delete window.WebAssembly; delete Navigator.prototype.serviceWorker;"
                 "delete window.caches; delete window.indexedDB; delete window.localStorage;");
         } else {
@@ -772,7 +781,7 @@ private:
         }
         // Phones held across, at scales that are not whole.
         if (engine == "Chromium")
-            row("phone, by touch", "de-DE", 2.625, false, 0, {}, {915, 412}), row("phone, a storm of fingers", "de-DE", 2.625, false, 0, {}, {915, 412}, true, true);
+            row("phone, by touch, a storm of fingers", "de-DE", 2.625, false, 0, {}, {915, 412}, true, true);
         else if (engine == "Firefox")
             row("phone, by touch", "de-DE", 3, false, 0, {}, {844, 390});
     }
@@ -857,7 +866,7 @@ private:
             {Key::Down, pad.value(4).center()}};
         screen.press = [&](Key key) { touch ? browser->click(keys.at(key)) : browser->press(key); };
         if (storm)
-            screen.storm = [&](const std::vector<StormEvent>& events) { browser->storm(events, client.topLeft(), ratio); };
+            screen.storm = [&](const Storm& storm) { browser->storm(storm, client.topLeft(), ratio); };
         screen.text = [&] { return browser->evaluate("(l => l.hidden ? '' : l.textContent)(document.getElementById('AnzeigeLbl'))").toString(); };
         if (!touch)
             screen.pressTimes = [&](Key key, int times) { browser->press(key, times); };

@@ -135,13 +135,10 @@ TEST_CASE("every state of the random sequence places the post on its exact pixel
     // Over the sequence's whole period, shot after shot: each value is s / 2^24 for a
     // whole s, and the post's edge is the lowest place + s x 100 / 2^24, rounded to the
     // nearest pixel, a tie to the even one.
-    struct : WindowSurface {
-        void AutoRedraw(bool) override {}
-        RasterMode DrawMode() const override { return RasterMode::CopyPen; }
-        void DrawMode(RasterMode) override {}
-        void Cls() override {}
-        void Line(Integer, Integer, Integer, Integer, Colour) override {}
-    } nowhere;
+    struct : DrawingLayers::Observer {
+        void dirty(const Area&) override {}
+    } unseen;
+    DrawingLayers layers(unseen);
     struct Noted final : RandomSource {
         void randomize() override { sequence.randomize(); }
         float next() override { return given[count++ % 2] = sequence.next(); }
@@ -151,7 +148,7 @@ TEST_CASE("every state of the random sequence places the post on its exact pixel
     } random;
     CallLog log;
     FakeLabel label(log);
-    Fendrel fendrel(nowhere, label, random, decimalComma);
+    Fendrel fendrel(layers, label, random, decimalComma);
     fendrel.Form_Load();
     fendrel.Form_Click();
     const auto place = [](float r, int lowest) {
